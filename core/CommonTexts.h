@@ -1,0 +1,14 @@
+#pragma once
+// Texts the whole game shares.
+
+#include <string_view>
+
+namespace TOLVE::Texts {
+
+// The one default text for "nothing to show": reward lists, the start of a
+// typed text, a currency without a display name, the first-run last-exit time,
+// an empty trade-event option. It must stay empty: the offline-minutes check
+// and the trade-event popup test for an empty text.
+inline constexpr std::string_view kBlank = "";
+
+}  // namespace TOLVE::Texts

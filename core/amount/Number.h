@@ -1,0 +1,160 @@
+#pragma once
+// Number: the amount type of the game. Every balance, price, reward, income,
+// hit-point count and the game clock is a Number.
+//
+// A Number is a signed 64-bit raw value, a type (an absolute amount, or a
+// percentage whose raw value is the percent figure) and a display text in
+// which amounts of 10000 and more are shortened to a mantissa and a unit
+// suffix ("12.35Wan" for 123456). Every constructor and every operation sets
+// the display text; only a default-constructed Number has none.
+//
+// Arithmetic follows fixed rules (see Number.cpp): absolute with absolute is
+// exact 64-bit integer arithmetic that wraps around on overflow; a percentage
+// meeting an absolute amount is applied to it in single-precision steps and
+// truncated toward zero. A float operand is first rounded to the nearest
+// integer (ties to even). Division by a zero raw value throws
+// DivideByZeroError. Float results outside the 64-bit range saturate
+// (+infinity gives the largest value, not-a-number gives 0).
+//
+// Texts are read and written in one fixed culture ('.' decimal point, no
+// digit grouping), whatever the process locale.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "core/amount/NumberTexts.h"
+
+namespace TOLVE {
+
+// Raised by every Number division whose right operand has raw value 0.
+class DivideByZeroError : public std::domain_error {
+ public:
+  DivideByZeroError() : std::domain_error("division of an amount by zero") {}
+};
+
+class Number {
+ public:
+  enum class NumberType : std::int32_t { Absolute = 0, Percentage = 1 };
+
+  // For Absolute the amount itself; for Percentage the percent figure.
+  std::int64_t rawValue = 0;
+  NumberType type = NumberType::Absolute;
+  // The display text. Empty only in a default-constructed Number, which
+  // otherwise behaves as zero.
+  std::optional<std::string> display;
+
+  // The unit suffixes: entry i stands for the factor 10^(4i+4).
+  static constexpr const std::array<std::string_view, 9>& moneySymbol = NumberTexts::kUnitSuffixes;
+
+  Number() = default;
+
+  // Implicit on purpose: an integer, a float or a text stands wherever a
+  // Number is expected.
+  Number(std::int32_t value) : Number(FromInt(value)) {}
+  Number(std::int64_t value) : Number(FromLong(value)) {}
+  Number(float value) : Number(FromFloat(value)) {}
+  Number(std::string_view text) : Number(FromString(text)) {}
+  Number(const char* text) : Number(FromString(text)) {}
+  Number(const std::string& text) : Number(FromString(text)) {}
+
+  // A text that does not read gives 0 with the zero-amount display text.
+  static Number FromString(std::string_view text);
+  static Number FromInt(std::int32_t value) { return FromLong(value); }
+  static Number FromLong(std::int64_t value);
+  // Rounded to the nearest integer, ties to even (2.5 -> 2, 3.5 -> 4).
+  static Number FromFloat(float value);
+
+  // Reads a Number text: "12", "-7", "15%", "1.5Wan", "1Zhao". On failure
+  // returns false with raw 0 and Absolute.
+  static bool TryParse(std::string_view text, std::int64_t& rawValue, NumberType& type);
+  static std::string Format(std::int64_t rawValue, NumberType type);
+  static std::string FormatAbsolute(std::int64_t rawValue);
+
+  // The display text; the blank text for a default-constructed Number.
+  std::string ToString() const;
+
+  // -1, 0 or +1. Two percentages compare by raw value; otherwise a
+  // percentage compares by ValueOf(100), i.e. by its percent figure.
+  int CompareTo(const Number& other) const;
+  bool Equals(const Number& other) const { return CompareTo(other) == 0; }
+  // Differs between 5 and 5 % although they compare equal.
+  std::int32_t GetHashCode() const;
+  // Absolute: the raw value. Percentage: base x raw / 100 in single precision.
+  std::int64_t ValueOf(std::int64_t base) const;
+
+  static bool GreaterThan(const Number& a, const Number& b) { return a.CompareTo(b) > 0; }
+  static bool LessThan(const Number& a, const Number& b) { return a.CompareTo(b) < 0; }
+  static bool GreaterOrEqual(const Number& a, const Number& b) { return a.CompareTo(b) >= 0; }
+  static bool LessOrEqual(const Number& a, const Number& b) { return a.CompareTo(b) <= 0; }
+  static bool IsEqual(const Number& a, const Number& b) { return a.CompareTo(b) == 0; }
+  static bool NotEqual(const Number& a, const Number& b) { return a.CompareTo(b) != 0; }
+
+  static Number Add(const Number& a, const Number& b);
+  static Number Subtract(const Number& a, const Number& b);
+  static Number Multiply(const Number& a, const Number& b);
+  static Number Divide(const Number& a, const Number& b);
+
+  static Number AddInt(const Number& a, std::int32_t b) { return Add(a, FromInt(b)); }
+  static Number SubtractInt(const Number& a, std::int32_t b) { return Subtract(a, FromInt(b)); }
+  static Number MultiplyInt(const Number& a, std::int32_t b) { return Multiply(a, FromInt(b)); }
+  static Number DivideInt(const Number& a, std::int32_t b) { return Divide(a, FromInt(b)); }
+  static Number IntAdd(std::int32_t a, const Number& b) { return Add(FromInt(a), b); }
+  static Number IntSubtract(std::int32_t a, const Number& b) { return Subtract(FromInt(a), b); }
+  static Number IntMultiply(std::int32_t a, const Number& b) { return Multiply(FromInt(a), b); }
+  static Number IntDivide(std::int32_t a, const Number& b) { return Divide(FromInt(a), b); }
+  // A float operand multiplies or divides by its value rounded to an integer:
+  // x 1.35 multiplies by 1, x 1.6 by 2, / 0.4 divides by zero.
+  static Number MultiplyFloat(const Number& a, float b) { return Multiply(a, FromFloat(b)); }
+  static Number DivideFloat(const Number& a, float b) { return Divide(a, FromFloat(b)); }
+  static Number FloatMultiply(float a, const Number& b) { return Multiply(FromFloat(a), b); }
+  static Number FloatDivide(float a, const Number& b) { return Divide(FromFloat(a), b); }
+
+  // Operators map to the named operations. The 64-bit forms keep a 64-bit
+  // integer from narrowing to the 32-bit ones. There is deliberately no
+  // + or - with a float (it does not compile).
+  friend Number operator+(const Number& a, const Number& b) { return Add(a, b); }
+  friend Number operator-(const Number& a, const Number& b) { return Subtract(a, b); }
+  friend Number operator*(const Number& a, const Number& b) { return Multiply(a, b); }
+  friend Number operator/(const Number& a, const Number& b) { return Divide(a, b); }
+
+  friend Number operator+(const Number& a, std::int32_t b) { return AddInt(a, b); }
+  friend Number operator-(const Number& a, std::int32_t b) { return SubtractInt(a, b); }
+  friend Number operator*(const Number& a, std::int32_t b) { return MultiplyInt(a, b); }
+  friend Number operator/(const Number& a, std::int32_t b) { return DivideInt(a, b); }
+  friend Number operator+(std::int32_t a, const Number& b) { return IntAdd(a, b); }
+  friend Number operator-(std::int32_t a, const Number& b) { return IntSubtract(a, b); }
+  friend Number operator*(std::int32_t a, const Number& b) { return IntMultiply(a, b); }
+  friend Number operator/(std::int32_t a, const Number& b) { return IntDivide(a, b); }
+
+  friend Number operator+(const Number& a, std::int64_t b) { return Add(a, FromLong(b)); }
+  friend Number operator-(const Number& a, std::int64_t b) { return Subtract(a, FromLong(b)); }
+  friend Number operator*(const Number& a, std::int64_t b) { return Multiply(a, FromLong(b)); }
+  friend Number operator/(const Number& a, std::int64_t b) { return Divide(a, FromLong(b)); }
+  friend Number operator+(std::int64_t a, const Number& b) { return Add(FromLong(a), b); }
+  friend Number operator-(std::int64_t a, const Number& b) { return Subtract(FromLong(a), b); }
+  friend Number operator*(std::int64_t a, const Number& b) { return Multiply(FromLong(a), b); }
+  friend Number operator/(std::int64_t a, const Number& b) { return Divide(FromLong(a), b); }
+
+  friend Number operator*(const Number& a, float b) { return MultiplyFloat(a, b); }
+  friend Number operator/(const Number& a, float b) { return DivideFloat(a, b); }
+  friend Number operator*(float a, const Number& b) { return FloatMultiply(a, b); }
+  friend Number operator/(float a, const Number& b) { return FloatDivide(a, b); }
+
+  friend bool operator>(const Number& a, const Number& b) { return GreaterThan(a, b); }
+  friend bool operator<(const Number& a, const Number& b) { return LessThan(a, b); }
+  friend bool operator>=(const Number& a, const Number& b) { return GreaterOrEqual(a, b); }
+  friend bool operator<=(const Number& a, const Number& b) { return LessOrEqual(a, b); }
+  friend bool operator==(const Number& a, const Number& b) { return IsEqual(a, b); }
+  friend bool operator!=(const Number& a, const Number& b) { return NotEqual(a, b); }
+
+ private:
+  // The Number that the text constructor builds from the plain digits of an
+  // integer result (with the percent suffix for a percentage).
+  static Number FromResult(std::int64_t rawValue, NumberType type);
+};
+
+}  // namespace TOLVE
