@@ -1,0 +1,45 @@
+#include "engine/core/MainThreadQueue.h"
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+std::mutex gMutex;
+std::vector<std::function<void()>> gQueue;
+}  // namespace
+
+void MainThreadQueue::Post(std::function<void()> fn) {
+  std::lock_guard lock(gMutex);
+  gQueue.push_back(std::move(fn));
+}
+
+void MainThreadQueue::Drain() {
+  std::vector<std::function<void()>> run;
+  {
+    std::lock_guard lock(gMutex);
+    run.swap(gQueue);
+  }
+  for (auto& fn : run) {
+    try {
+      fn();
+    } catch (const std::exception& e) {
+      Log::Error(std::string("a main-thread completion failed: ") + e.what());
+    }
+  }
+}
+
+void MainThreadQueue::Clear() {
+  std::lock_guard lock(gMutex);
+  gQueue.clear();
+}
+
+std::size_t MainThreadQueue::Pending() {
+  std::lock_guard lock(gMutex);
+  return gQueue.size();
+}
+
+}  // namespace engine
