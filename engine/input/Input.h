@@ -1,0 +1,27 @@
+#pragma once
+// Polling of the primary pointer: the mouse, or on a touch screen the finger
+// that went down while no other was down. Read any time during a frame; the
+// input system updates it at the start of each frame.
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class SceneObject;
+
+class Input {
+ public:
+  static bool PointerHeld();
+  static bool PointerPressedThisFrame();
+  static bool PointerReleasedThisFrame();
+  // Last known position in screen pixels, y up.
+  static Vec2 PointerPosition();
+  // Pointers down right now (all fingers and the mouse).
+  static int PointersHeld();
+
+  // The object the pointer would hit at a screen point (the topmost raycast
+  // target in draw order), or null.
+  static SceneObject* Raycast(Vec2 screenPoint);
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+// Sprites: the pictures images draw.
+//
+// A sprite made from an SVG file keeps its source and is rasterised at the
+// pixel size it is drawn at (rounded up to a size step and cached per step),
+// so art stays sharp on every screen. A sprite made from a PNG (or another
+// raster format) keeps its pixels. A colour sprite is a 1x1 picture made at
+// run time (the dim overlay behind panels uses one).
+//
+// Native size: the SVG's width and height (or its view box), the PNG's pixel
+// size, 1x1 for a colour sprite. Slice borders, in native pixels, mark the
+// corners and edges that nine-slice drawing keeps unscaled.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct SpriteBorder {
+  float left = 0, bottom = 0, right = 0, top = 0;
+  bool IsZero() const { return left == 0 && bottom == 0 && right == 0 && top == 0; }
+  bool operator==(const SpriteBorder&) const = default;
+};
+
+class Sprite {
+ public:
+  // From a file: .svg is kept as vector art, anything else is decoded as a
+  // raster picture. Returns null (and logs why) when the file is missing or
+  // cannot be read.
+  static std::shared_ptr<Sprite> FromFile(const std::string& path);
+  // From a file's bytes already in memory; name is used in log lines.
+  static std::shared_ptr<Sprite> FromBytes(std::vector<unsigned char> bytes, bool isSvg, std::string name = {});
+  // A 1x1 picture of one colour.
+  static std::shared_ptr<Sprite> FromColor(Color color);
+
+  ~Sprite();
+  Sprite(const Sprite&) = delete;
+  Sprite& operator=(const Sprite&) = delete;
+
+  const std::string& Name() const { return name_; }
+  bool IsVector() const { return isVector_; }
+  // Size in native pixels.
+  Vec2 NativeSize() const { return nativeSize_; }
+
+  SpriteBorder Border() const { return border_; }
+  void SetBorder(SpriteBorder border) { border_ = border; }
+
+  // Unique for the life of the process; never reused.
+  std::uint64_t Id() const { return id_; }
+
+  // Internal to the renderer: rasterised pixels per size step.
+  struct Raster;
+  Raster& Internal() const { return *raster_; }
+
+ private:
+  Sprite();
+
+  std::string name_;
+  bool isVector_ = false;
+  Vec2 nativeSize_{1, 1};
+  SpriteBorder border_;
+  std::uint64_t id_ = 0;
+  std::unique_ptr<Raster> raster_;
+};
+
+using SpritePtr = std::shared_ptr<Sprite>;
+
+}  // namespace engine
