@@ -1,0 +1,52 @@
+// The cell forms of the game's own types: amounts, currency amounts, quest
+// goals and trade-event options.
+
+#include <string>
+#include <vector>
+
+#include "core/CommonTexts.h"
+#include "core/config/CellConverterRegistry.h"
+#include "core/config/CellConverters.h"
+#include "engine/base/TextFormat.h"
+
+namespace TOLVE {
+
+namespace {
+
+bool strictAmounts = false;
+
+}  // namespace
+
+NumberCellConverter::StrictScope::StrictScope() : previous_(strictAmounts) { strictAmounts = true; }
+NumberCellConverter::StrictScope::~StrictScope() { strictAmounts = previous_; }
+bool NumberCellConverter::IsStrict() { return strictAmounts; }
+
+Number NumberCellConverter::Convert(std::string_view text) const {
+  if (strictAmounts) {
+    std::int64_t raw = 0;
+    Number::NumberType type = Number::NumberType::Absolute;
+    if (!Number::TryParse(text, raw, type))
+      throw FormatError(engine::Format(CellTexts::kNotReadableFormat, text, "Number"));
+  }
+  return Number::FromString(text);
+}
+
+Currency CurrencyCellConverter::Convert(std::string_view text) const {
+  const std::vector<std::string> parts = SplitEscaped(TrimChars(text, "()"), ":");
+  const std::string& id = Part(parts, 0, text);
+  return Currency(id, CellConverterRegistry::ConvertTo<Number>(Part(parts, 1, text)));
+}
+
+ZhuXianItem ZhuXianItemCellConverter::Convert(std::string_view text) const {
+  const std::vector<std::string> parts = SplitEscaped(TrimChars(text, "()"), ":");
+  return ZhuXianItem(Part(parts, 0, text), Part(parts, 1, text));
+}
+
+PaoShangEventOption PaoShangEventOptionCellConverter::Convert(std::string_view text) const {
+  if (text.empty()) return PaoShangEventOption(std::string(Texts::kBlank), std::string(Texts::kBlank), {});
+  const std::vector<std::string> parts = SplitEscaped(TrimChars(text, "()"), "/");
+  return PaoShangEventOption(Part(parts, 0, text), Part(parts, 1, text),
+                             CellConverterRegistry::ConvertTo<std::vector<Currency>>(Part(parts, 2, text)));
+}
+
+}  // namespace TOLVE
