@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "engine/core/InputEvents.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Component;
 class SceneObject;
 
 class KeyboardReceiver {
@@ -22,12 +23,14 @@ class KeyboardReceiver {
 
 class KeyboardFocus {
  public:
-  // Focus goes to receiver (owned by object); the one before hears it lost.
-  static void Set(KeyboardReceiver* receiver, SceneObject* object);
+  // Focus goes to receiver (a component, or owned by one); the one before
+  // hears it lost. The focus ends with the owner.
+  static void Set(KeyboardReceiver* receiver, Component* owner);
   // Takes the focus away (the receiver hears it).
   static void Clear();
   // The focused receiver, or null (also once its object is destroyed).
   static KeyboardReceiver* Get();
+  // The object of the focused receiver's owner, or null.
   static SceneObject* Object();
 };
 

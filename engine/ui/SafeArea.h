@@ -22,9 +22,12 @@ class SafeArea : public Component {
   // Applies the insets to this object's rect now (the layout pass does it
   // every frame).
   void Apply();
+  // Applies every visible safe area (the layout pass).
+  static void ApplyAll();
 
  protected:
-  void OnShow() override { Apply(); }
+  void OnShow() override;
+  void OnHide() override;
 };
 
 }  // namespace engine

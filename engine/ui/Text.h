@@ -73,7 +73,6 @@ class Text : public Graphic {
   float lineSpacing_ = 1;
   bool richText_ = true;
   std::uint64_t renderCount_ = 0;
-  std::uint64_t version_ = 1;  // bumped by every change of what is rasterised
   std::unique_ptr<Cache> cache_;  // what the texture was last made from
 };
 

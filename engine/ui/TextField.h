@@ -2,8 +2,8 @@
 // A one-line text input field: a tap focuses it (a tap elsewhere lets go),
 // typed text (the platform's text input events, UTF-8) goes in at the end,
 // Backspace removes the last character, Enter submits, Escape lets go. The
-// placeholder text shows while the field is empty; a caret blinks while it
-// is focused.
+// placeholder text shows while the field is empty and not focused; a caret
+// blinks while it is focused.
 
 #include <cstddef>
 #include <string>

@@ -1,0 +1,136 @@
+#include "engine/render/Sprite.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "engine/base/Log.h"
+#include "engine/render/SpriteRaster.h"
+
+namespace engine {
+namespace {
+
+std::atomic<std::uint64_t> gNextSpriteId{1};
+constexpr int kMaxSide = 4096;
+constexpr std::size_t kMaxSteps = 4;  // pictures kept per vector sprite
+
+SDL_Surface* ToArgb(SDL_Surface* s) {
+  if (!s) return nullptr;
+  if (s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(s);
+  return converted;
+}
+
+bool EndsWithSvg(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string ext = path.substr(path.size() - 4);
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ext == ".svg";
+}
+
+}  // namespace
+
+int SpriteStepFor(float scale) {
+  if (!(scale > 0) || !std::isfinite(scale)) return 0;
+  int step = static_cast<int>(std::ceil(std::log2(scale) * 4.0f - 1e-4f));
+  return std::clamp(step, -32, 24);
+}
+
+float SpriteStepScale(int step) { return std::exp2(static_cast<float>(step) / 4.0f); }
+
+Sprite::Raster::~Raster() {
+  for (Step& s : steps) SDL_FreeSurface(s.surface);
+  SDL_FreeSurface(base);
+}
+
+SDL_Surface* Sprite::Raster::ForScale(float scale, int& step) {
+  if (svg.empty()) {
+    step = 0;
+    return base;
+  }
+  step = SpriteStepFor(scale);
+  // Keep within the largest texture side.
+  float stepScale = SpriteStepScale(step);
+  while (step > -32 && std::max(native.x, native.y) * stepScale > kMaxSide) stepScale = SpriteStepScale(--step);
+  if (step == 0 && base) return base;
+  ++useClock;
+  for (Step& s : steps) {
+    if (s.step == step) {
+      s.lastUse = useClock;
+      return s.surface;
+    }
+  }
+  int w = std::max(1, static_cast<int>(std::lround(native.x * stepScale)));
+  int h = std::max(1, static_cast<int>(std::lround(native.y * stepScale)));
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  SDL_Surface* surface = ToArgb(IMG_LoadSizedSVG_RW(rw, w, h));
+  SDL_RWclose(rw);
+  if (!surface) {
+    step = 0;
+    return base;
+  }
+  if (steps.size() >= kMaxSteps) {
+    auto oldest = std::min_element(steps.begin(), steps.end(),
+                                   [](const Step& a, const Step& b) { return a.lastUse < b.lastUse; });
+    SDL_FreeSurface(oldest->surface);
+    steps.erase(oldest);
+  }
+  steps.push_back({step, surface, useClock});
+  return surface;
+}
+
+Sprite::Sprite() : id_(gNextSpriteId++), raster_(std::make_unique<Raster>()) {}
+Sprite::~Sprite() = default;
+
+std::shared_ptr<Sprite> Sprite::FromFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Log::Warning("sprite file not found: " + path);
+    return nullptr;
+  }
+  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return FromBytes(std::move(bytes), EndsWithSvg(path), path);
+}
+
+std::shared_ptr<Sprite> Sprite::FromBytes(std::vector<unsigned char> bytes, bool isSvg, std::string name) {
+  if (bytes.empty()) {
+    Log::Warning("sprite '" + name + "' is empty");
+    return nullptr;
+  }
+  std::shared_ptr<Sprite> sprite(new Sprite());
+  sprite->name_ = std::move(name);
+  sprite->isVector_ = isSvg;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* surface = isSvg ? IMG_LoadSVG_RW(rw) : IMG_Load_RW(rw, 0);
+  SDL_RWclose(rw);
+  surface = ToArgb(surface);
+  if (!surface || surface->w <= 0 || surface->h <= 0) {
+    Log::Warning("sprite '" + sprite->name_ + "' cannot be read: " + IMG_GetError());
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  sprite->nativeSize_ = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+  sprite->raster_->native = sprite->nativeSize_;
+  sprite->raster_->base = surface;
+  if (isSvg) sprite->raster_->svg = std::move(bytes);
+  return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::FromColor(Color color) {
+  std::shared_ptr<Sprite> sprite(new Sprite());
+  sprite->name_ = "colour";
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  *static_cast<Uint32*>(s->pixels) = SDL_MapRGBA(s->format, channel(color.r), channel(color.g), channel(color.b), channel(color.a));
+  sprite->raster_->base = s;
+  sprite->raster_->native = {1, 1};
+  return sprite;
+}
+
+}  // namespace engine

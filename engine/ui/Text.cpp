@@ -1,0 +1,142 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/render/SdlPainter.h"
+#include "engine/render/TextRaster.h"
+#include "engine/ui/RichText.h"
+
+namespace engine {
+namespace {
+std::uint64_t gTotalRenders = 0;
+}
+
+struct Text::Cache {
+  ~Cache() {
+    if (surface) SDL_FreeSurface(surface);
+  }
+  bool drawn = false;
+  TextSpec spec;                  // what the picture was made from
+  SDL_Surface* surface = nullptr; // null for a text with nothing to show
+  std::uint64_t key = NewPictureKey();
+  std::uint64_t version = 0;
+  bool measured = false;
+  TextSpec measureSpec;
+  Vec2 measuredSize;
+};
+
+Text::Text() : cache_(std::make_unique<Cache>()) { SetRaycastTarget(false); }
+Text::~Text() = default;
+
+std::uint64_t Text::TotalRenderCount() { return gTotalRenders; }
+
+void Text::Changed() { MarkVisualChange(); }
+
+void Text::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  Changed();
+}
+
+void Text::SetFontSize(float size) {
+  if (!(size > 0) || size == fontSize_) return;
+  fontSize_ = size;
+  Changed();
+}
+
+void Text::SetBold(bool bold) {
+  if (bold == bold_) return;
+  bold_ = bold;
+  Changed();
+}
+
+void Text::SetAlignment(Alignment alignment) {
+  if (alignment == alignment_) return;
+  alignment_ = alignment;
+  Changed();
+}
+
+void Text::SetWrap(bool wrap) {
+  if (wrap == wrap_) return;
+  wrap_ = wrap;
+  Changed();
+}
+
+void Text::SetLineSpacing(float spacing) {
+  if (!(spacing > 0) || spacing == lineSpacing_) return;
+  lineSpacing_ = spacing;
+  Changed();
+}
+
+void Text::SetRichText(bool on) {
+  if (on == richText_) return;
+  richText_ = on;
+  Changed();
+}
+
+Vec2 Text::PreferredSize(float maxWidth) const {
+  if (text_.empty()) return {0, 0};
+  TextSpec spec;
+  spec.text = text_;
+  spec.rich = richText_;
+  spec.bold = bold_;
+  spec.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_)));
+  spec.lineSpacing = lineSpacing_;
+  spec.wrapWidth = (wrap_ && maxWidth > 0) ? std::max(1, static_cast<int>(std::lround(maxWidth))) : 0;
+  spec.hAlign = HorizontalFactor(alignment_);
+  if (cache_->measured && cache_->measureSpec == spec) return cache_->measuredSize;
+  TextLayout layout = LayOutText(spec);
+  cache_->measured = true;
+  cache_->measureSpec = spec;
+  cache_->measuredSize = {static_cast<float>(layout.width), static_cast<float>(layout.height)};
+  return cache_->measuredSize;
+}
+
+void Text::Draw(Painter& painter) {
+  if (text_.empty()) return;
+  auto* sdl = dynamic_cast<SdlPainter*>(&painter);
+  if (!sdl) return;
+  const Transform& t = GetTransform();
+  const float scale = painter.CanvasScale() > 0 ? painter.CanvasScale() : 1;
+  RectF r = t.LocalRect();
+
+  TextSpec spec;
+  spec.text = text_;
+  spec.rich = richText_;
+  spec.bold = bold_;
+  spec.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
+  spec.lineSpacing = lineSpacing_;
+  spec.wrapWidth = wrap_ ? std::max(1, static_cast<int>(std::lround(r.w * scale))) : 0;
+  spec.hAlign = HorizontalFactor(alignment_);
+  // Colour tags are baked into the picture with the label's colour around
+  // them; a plain text is drawn white and tinted.
+  spec.bakeColor = richText_ && RichText::HasColorTags(text_);
+  if (spec.bakeColor) {
+    Color base = GetColor();
+    base.a = 1;
+    spec.baseColor = base;
+  }
+
+  if (!cache_->drawn || !(cache_->spec == spec)) {
+    if (cache_->surface) SDL_FreeSurface(cache_->surface);
+    cache_->surface = RasterizeText(spec);
+    cache_->spec = spec;
+    cache_->drawn = true;
+    ++cache_->version;
+    ++renderCount_;
+    ++gTotalRenders;
+  }
+  SDL_Surface* s = cache_->surface;
+  if (!s) return;
+
+  const float bw = static_cast<float>(s->w) / scale, bh = static_cast<float>(s->h) / scale;
+  const float x = r.x + (r.w - bw) * HorizontalFactor(alignment_);
+  const float top = r.y + r.h - (r.h - bh) * VerticalFactorFromTop(alignment_);
+  Color c = EffectiveColor();
+  if (spec.bakeColor) c = {Tint().r, Tint().g, Tint().b, c.a};
+  sdl->DrawPicture(t, {x, top - bh, bw, bh}, c, s, cache_->key, cache_->version);
+}
+
+}  // namespace engine
