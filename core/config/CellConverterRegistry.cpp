@@ -119,7 +119,13 @@ void CellConverterRegistry::RegisterDefaults() {
 }
 
 std::shared_ptr<const ICellConverter> CellConverterRegistry::Find(std::type_index type) {
-  for (const Entry& e : List())
+  const std::vector<Entry>& list = List();
+  // Within one program a type's name is one object, so comparing the name
+  // pointers finds it without a string comparison per entry; the full
+  // comparison below covers types whose names were merged differently.
+  for (const Entry& e : list)
+    if (e.type.name() == type.name()) return e.converter;
+  for (const Entry& e : list)
     if (e.type == type) return e.converter;
   return nullptr;
 }

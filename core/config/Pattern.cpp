@@ -58,28 +58,36 @@ Pattern::Pattern(std::string_view pattern, std::uint32_t options) : source_(patt
   compiled_ = std::move(compiled);
 }
 
-std::optional<Pattern::Match> Pattern::Find(std::string_view text, std::size_t start) const {
+// One match attempt with the caller's match data, so a search for all
+// matches allocates it once.
+static std::optional<Pattern::Match> FindWith(const pcre2_code* code, pcre2_match_context* context,
+                                              const std::string& source, MatchData& match, std::string_view text,
+                                              std::size_t start) {
   if (start > text.size()) return std::nullopt;
-  MatchData match(compiled_->code);
   // A string_view may have a null data pointer when empty; PCRE2 wants a
   // valid pointer even for length 0.
   const char* subject = text.data() ? text.data() : "";
-  int rc = pcre2_match(compiled_->code, reinterpret_cast<PCRE2_SPTR>(subject), text.size(), start, 0,
-                       match.data, compiled_->context);
+  int rc = pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(subject), text.size(), start, 0, match.data, context);
   if (rc == PCRE2_ERROR_NOMATCH) return std::nullopt;
-  if (rc < 0) throw PatternError("pattern \"" + source_ + "\" failed: " + ErrorText(rc));
+  if (rc < 0) throw PatternError("pattern \"" + source + "\" failed: " + ErrorText(rc));
   const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(match.data);
   if (ovector[1] < ovector[0]) return std::nullopt;  // \K tricks; none of ours use them
-  return Match{ovector[0], ovector[1] - ovector[0]};
+  return Pattern::Match{ovector[0], ovector[1] - ovector[0]};
+}
+
+std::optional<Pattern::Match> Pattern::Find(std::string_view text, std::size_t start) const {
+  MatchData match(compiled_->code);
+  return FindWith(compiled_->code, compiled_->context, source_, match, text, start);
 }
 
 bool Pattern::IsMatch(std::string_view text) const { return Find(text).has_value(); }
 
 std::vector<Pattern::Match> Pattern::FindAll(std::string_view text) const {
   std::vector<Match> matches;
+  MatchData match(compiled_->code);
   std::size_t start = 0;
   while (start <= text.size()) {
-    std::optional<Match> m = Find(text, start);
+    std::optional<Match> m = FindWith(compiled_->code, compiled_->context, source_, match, text, start);
     if (!m) break;
     matches.push_back(*m);
     start = m->offset + (m->length == 0 ? 1 : m->length);

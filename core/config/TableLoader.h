@@ -68,9 +68,9 @@ std::vector<T> LoadTableRows(const std::vector<CsvRow>& rows, std::string_view t
     T record;
     auto readField = [&](const auto& column, std::size_t index) {
       using Field = typename std::decay_t<decltype(column)>::FieldType;
-      const std::string address = CellAddress(index + 1, r + 1);
-      const std::string typeName = CellTypeName(typeid(Field));
       if (index >= row.size()) {
+        const std::string address = CellAddress(index + 1, r + 1);
+        const std::string typeName = CellTypeName(typeid(Field));
         throw TableLoadError(TableLoadError::Kind::ShortRow, std::string(table), address, typeName,
                              engine::Format(TableTexts::kShortRowFormat, table, address, row.size(), column.name,
                                             typeName, T::kRecordName, index));
@@ -78,6 +78,8 @@ std::vector<T> LoadTableRows(const std::vector<CsvRow>& rows, std::string_view t
       try {
         record.*(column.member) = CellConverterRegistry::ConvertTo<Field>(row[index]);
       } catch (const std::exception& e) {
+        const std::string address = CellAddress(index + 1, r + 1);
+        const std::string typeName = CellTypeName(typeid(Field));
         std::throw_with_nested(TableLoadError(TableLoadError::Kind::BadCell, std::string(table), address, typeName,
                                               engine::Format(TableTexts::kBadCellFormat, table, address, typeName,
                                                              e.what())));
