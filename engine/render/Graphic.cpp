@@ -3,7 +3,10 @@
 namespace engine {
 namespace {
 std::uint64_t gVisualEpoch = 1;
-}
+std::size_t gVisible = 0;
+}  // namespace
+
+std::size_t Graphic::VisibleCount() { return gVisible; }
 
 void Graphic::MarkVisualChange() { ++gVisualEpoch; }
 std::uint64_t Graphic::VisualEpoch() { return gVisualEpoch; }
@@ -36,7 +39,14 @@ Color Graphic::EffectiveColor() const {
   return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a};
 }
 
-void Graphic::OnShow() { MarkVisualChange(); }
-void Graphic::OnHide() { MarkVisualChange(); }
+void Graphic::OnShow() {
+  ++gVisible;
+  MarkVisualChange();
+}
+
+void Graphic::OnHide() {
+  if (gVisible > 0) --gVisible;
+  MarkVisualChange();
+}
 
 }  // namespace engine

@@ -46,6 +46,8 @@ class Graphic : public Component, public RaycastTarget {
   static void MarkVisualChange();
   // Counts visual changes; the renderer compares it between frames.
   static std::uint64_t VisualEpoch();
+  // Graphics visible now, in every scene.
+  static std::size_t VisibleCount();
 
  protected:
   void OnShow() override;

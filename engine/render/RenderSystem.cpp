@@ -36,6 +36,7 @@ struct RenderSystem::Impl {
   bool headless = true;
   bool failed = false;
   bool forced = true;
+  bool lastWasEmpty = false;
   std::uint64_t lastSignature = 0;
   Color background = Color::Black();
   Stats stats;
@@ -151,12 +152,18 @@ struct RenderSystem::Impl {
   bool Update() {
     if (!Ensure()) return false;
     UiLayout::Run();
+    // With nothing to draw, a picture of only the background stays right.
+    if (!forced && Graphic::VisibleCount() == 0 && lastWasEmpty) {
+      ++stats.framesSkipped;
+      return true;
+    }
     std::uint64_t signature = UiSignature();
     if (!forced && signature == lastSignature) {
       ++stats.framesSkipped;
       return true;
     }
     Draw();
+    lastWasEmpty = Graphic::VisibleCount() == 0;
     forced = false;
     lastSignature = signature;
     return true;

@@ -57,6 +57,8 @@ void LayoutGroup::RebuildNow() {
   LayoutRegistry::RebuildSubtree(Owner());
 }
 
+void LayoutGroup::Changed() { Graphic::MarkVisualChange(); }
+
 void LayoutGroup::OnShow() { LayoutRegistry::Add(this); }
 void LayoutGroup::OnHide() { LayoutRegistry::Remove(this); }
 
@@ -167,6 +169,12 @@ void ContentSizeFitter::Fit() {
     if (image->GetSprite()) want = image->GetSprite()->NativeSize();
   }
   Resize(t, {fitWidth_ ? want.x : now.x, fitHeight_ ? want.y : now.y});
+}
+
+void ContentSizeFitter::SetFit(bool width, bool height) {
+  fitWidth_ = width;
+  fitHeight_ = height;
+  Graphic::MarkVisualChange();
 }
 
 void ContentSizeFitter::OnShow() { LayoutRegistry::Add(this); }

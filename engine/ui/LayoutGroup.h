@@ -27,9 +27,15 @@ struct Padding {
 class LayoutGroup : public Component {
  public:
   Padding GetPadding() const { return padding_; }
-  void SetPadding(Padding padding) { padding_ = padding; }
+  void SetPadding(Padding padding) {
+    padding_ = padding;
+    Changed();
+  }
   Alignment ChildAlignment() const { return alignment_; }
-  void SetChildAlignment(Alignment alignment) { alignment_ = alignment; }
+  void SetChildAlignment(Alignment alignment) {
+    alignment_ = alignment;
+    Changed();
+  }
 
   // Places the children now (this group only).
   virtual void Arrange() = 0;
@@ -43,6 +49,8 @@ class LayoutGroup : public Component {
   std::vector<SceneObject*> LayoutChildren() const;
 
  protected:
+  // A setting changed: the next layout pass runs.
+  static void Changed();
   void OnShow() override;
   void OnHide() override;
 
@@ -54,10 +62,16 @@ class LayoutGroup : public Component {
 class LinearLayout : public LayoutGroup {
  public:
   float Spacing() const { return spacing_; }
-  void SetSpacing(float spacing) { spacing_ = spacing; }
+  void SetSpacing(float spacing) {
+    spacing_ = spacing;
+    Changed();
+  }
   // Children fill the cross direction (a column's width, a row's height).
   bool StretchChildren() const { return stretch_; }
-  void SetStretchChildren(bool on) { stretch_ = on; }
+  void SetStretchChildren(bool on) {
+    stretch_ = on;
+    Changed();
+  }
 
   void Arrange() override;
   Vec2 PreferredSize() const override;
@@ -86,11 +100,20 @@ class VerticalLayout : public LinearLayout {
 class GridLayout : public LayoutGroup {
  public:
   Vec2 CellSize() const { return cellSize_; }
-  void SetCellSize(Vec2 size) { cellSize_ = size; }
+  void SetCellSize(Vec2 size) {
+    cellSize_ = size;
+    Changed();
+  }
   Vec2 Spacing() const { return spacing_; }
-  void SetSpacing(Vec2 spacing) { spacing_ = spacing; }
+  void SetSpacing(Vec2 spacing) {
+    spacing_ = spacing;
+    Changed();
+  }
   int Columns() const { return columns_; }
-  void SetColumns(int columns) { columns_ = columns < 0 ? 0 : columns; }
+  void SetColumns(int columns) {
+    columns_ = columns < 0 ? 0 : columns;
+    Changed();
+  }
 
   // Columns in use for the current width and child count.
   int ColumnCount() const;
@@ -112,10 +135,7 @@ class ContentSizeFitter : public Component {
  public:
   bool FitWidth() const { return fitWidth_; }
   bool FitHeight() const { return fitHeight_; }
-  void SetFit(bool width, bool height) {
-    fitWidth_ = width;
-    fitHeight_ = height;
-  }
+  void SetFit(bool width, bool height);
   void Fit();
 
  protected:

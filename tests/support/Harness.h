@@ -1,6 +1,8 @@
 #pragma once
-// The headless test harness: an empty runtime on virtual time, a scene built
-// by the test, and helpers to step frames and find objects by path.
+// The headless test harness: an empty runtime on virtual time with the UI's
+// input and rendering systems, a scene built by the test, and helpers to step
+// frames, find objects by path, tap them, read their texts and render the
+// screen to a PNG.
 
 #include <functional>
 #include <memory>
@@ -8,6 +10,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/HeadlessRunner.h"
 
@@ -37,6 +40,31 @@ class Harness {
     engine::SceneObject* o = Find(path);
     return o ? o->GetComponent<T>() : nullptr;
   }
+
+  // ---- pointer input (screen pixels, y up) -----------------------------------
+  // Presses and releases the pointer at the centre of the object's rect on
+  // screen and runs one frame. Fails the test (and returns false) when the
+  // object is missing or not active.
+  bool Tap(std::string_view path);
+  // The same at a screen point.
+  void TapAt(engine::Vec2 screen, int pointerId = 0);
+  // Single pointer events; each is routed at the start of the next frame
+  // (these do not step a frame).
+  void PointerDown(engine::Vec2 screen, int pointerId = 0);
+  void PointerMove(engine::Vec2 screen, int pointerId = 0);
+  void PointerUp(engine::Vec2 screen, int pointerId = 0);
+  // Centre of the object's rect on screen (after the layout pass).
+  engine::Vec2 ScreenCenterOf(std::string_view path) const;
+
+  // ---- reading the screen -----------------------------------------------------
+  // The text of the label on the object or, failing that, of the first label
+  // below it; empty (and a test failure) when there is none.
+  std::string TextOf(std::string_view path) const;
+  // Renders the current screen to OutputDir()/file and returns the full
+  // path; empty (and a test failure) when it cannot be written.
+  std::string RenderPng(const std::string& file);
+  // A pixel of the current screen (x from the left, y from the bottom).
+  engine::Color PixelAt(int x, int y);
 
  private:
   std::unique_ptr<engine::HeadlessRunner> runner_;
