@@ -1,0 +1,141 @@
+// Texts: the rich-text markup, the typing helper that never cuts a tag, the
+// one cached picture per label and its wrapping and measuring.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+using engine::Color;
+using engine::RichRun;
+using engine::RichText;
+using engine::SceneObject;
+
+TEST(RichTextTest, ParsesColourAndBoldTagsAndShowsAnythingElseAsItStands) {
+  const Color red = Color::Rgb8(255, 0, 0);
+  const Color halfGreen = Color::Rgb8(0, 255, 0, 128);
+  struct Case {
+    const char* text;
+    std::vector<RichRun> runs;
+  } cases[] = {
+      {"plain", {{"plain", false, std::nullopt}}},
+      {"a <color=#FF0000>red</color> b", {{"a ", false, std::nullopt}, {"red", false, red}, {" b", false, std::nullopt}}},
+      {"<b>x<color=#00ff0080>y</color></b>z", {{"x", true, std::nullopt}, {"y", true, halfGreen}, {"z", false, std::nullopt}}},
+      // Not tags: a bad colour, an unknown tag, closing tags with nothing open.
+      {"<color=red>x</b></color><i>", {{"<color=red>x</b></color><i>", false, std::nullopt}}},
+      // An unclosed tag runs to the end.
+      {"<b>bold", {{"bold", true, std::nullopt}}},
+      {"", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RichText::Parse(c.text), c.runs) << c.text;
+  EXPECT_EQ(RichText::Strip("<b>A</b><color=#112233>B</color>"), "AB");
+  EXPECT_TRUE(RichText::HasColorTags("x<color=#112233>y"));
+  EXPECT_FALSE(RichText::HasColorTags("x<color=blue>y"));
+}
+
+TEST(RichTextTest, VisiblePrefixCountsCharactersAndNeverCutsATag) {
+  const std::string text = "Ga<color=#FF0000>in \xE2\x82\xAC" "5</color>!";  // "Gain €5!" with a three-byte euro sign
+  EXPECT_EQ(RichText::VisibleLength(text), 8u);
+  struct Case {
+    std::size_t visible;
+    const char* prefix;
+  } cases[] = {
+      {0, ""},
+      {2, "Ga"},
+      {3, "Ga<color=#FF0000>i"},
+      {6, "Ga<color=#FF0000>in \xE2\x82\xAC"},
+      {7, "Ga<color=#FF0000>in \xE2\x82\xAC" "5"},
+      {8, "Ga<color=#FF0000>in \xE2\x82\xAC" "5</color>!"},
+      {99, "Ga<color=#FF0000>in \xE2\x82\xAC" "5</color>!"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RichText::VisiblePrefix(text, c.visible), c.prefix) << c.visible;
+}
+
+class TextRenderTest : public ::testing::Test {
+ protected:
+  TextRenderTest() {
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    SceneObject* o = SceneObject::Create("Label", canvas);
+    o->GetTransform().SetSizeDelta({600, 200});
+    label = o->AddComponent<engine::Text>();
+    label->SetText("Spirit stones: 100");
+  }
+  tolve::test::Harness h;
+  engine::Text* label;
+};
+
+TEST_F(TextRenderTest, ALabelIsRasterisedAgainOnlyWhenItsTextSizeOrStyleChanges) {
+  h.StepFrames(1);
+  EXPECT_EQ(label->RenderCount(), 1u);
+
+  // Frames, moves, colour and alpha changes: the same picture.
+  h.StepFrames(5);
+  label->GetTransform().SetAnchoredPosition({40, 80});
+  label->SetColor(Color::Rgb8(200, 180, 20));
+  label->SetAlpha(0.5f);
+  h.StepFrames(2);
+  label->SetText("Spirit stones: 100");  // same text
+  h.StepFrames(1);
+  EXPECT_EQ(label->RenderCount(), 1u);
+
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  } changes[] = {
+      {"text", [&] { label->SetText("Spirit stones: 250"); }},
+      {"size", [&] { label->SetFontSize(48); }},
+      {"bold", [&] { label->SetBold(true); }},
+      {"alignment", [&] { label->SetAlignment(engine::Alignment::UpperLeft); }},
+      {"wrap width", [&] { label->GetTransform().SetSizeDelta({200, 200}); }},
+      {"canvas scale", [&] { engine::Screen::SetSize(540, 960); }},
+  };
+  std::uint64_t expected = 1;
+  for (const Change& c : changes) {
+    c.apply();
+    h.StepFrames(3);
+    EXPECT_EQ(label->RenderCount(), ++expected) << c.what;
+  }
+}
+
+TEST_F(TextRenderTest, ColourTagsBakeTheBaseColourSoOnlyTaggedTextsRasteriseOnAColourChange) {
+  label->SetText("Cost: <color=#FF0000>99</color>");
+  h.StepFrames(1);
+  EXPECT_EQ(label->RenderCount(), 1u);
+  label->SetAlpha(0.3f);  // alpha is still a tint
+  h.StepFrames(1);
+  EXPECT_EQ(label->RenderCount(), 1u);
+  label->SetColor(Color::Rgb8(0, 0, 255, 77));
+  h.StepFrames(1);
+  EXPECT_EQ(label->RenderCount(), 2u);
+}
+
+TEST_F(TextRenderTest, WrapsAtTheRectWidthAndMeasuresLines) {
+  label->SetFontSize(40);
+  label->SetText("one");
+  const engine::Vec2 one = label->PreferredSize();
+  label->SetText("one\ntwo\nthree");
+  const engine::Vec2 three = label->PreferredSize();
+  EXPECT_GT(three.y, 2.5f * one.y);
+  label->SetText("many words that will not fit on one short line");
+  const engine::Vec2 unwrapped = label->PreferredSize();
+  const engine::Vec2 wrapped = label->PreferredSize(300);
+  EXPECT_LE(wrapped.x, 300);
+  EXPECT_GT(wrapped.y, 2 * one.y);
+  EXPECT_NEAR(unwrapped.y, one.y, 1);
+  label->SetWrap(false);
+  EXPECT_EQ(label->PreferredSize(300), unwrapped);
+  // A word longer than a line (or text without spaces) breaks between characters.
+  label->SetWrap(true);
+  label->SetText("\xE4\xBF\xAE\xE4\xBB\x99\xE4\xBF\xAE\xE4\xBB\x99\xE4\xBF\xAE\xE4\xBB\x99\xE4\xBF\xAE\xE4\xBB\x99");
+  EXPECT_GT(label->PreferredSize(50).y, 2 * one.y);
+  EXPECT_EQ(label->PreferredSize().y, one.y);
+}
+
+}  // namespace
