@@ -1,0 +1,245 @@
+#pragma once
+// DataController: the one holder of the player's game state and the only
+// part of the game that talks to the save file. A static class.
+//
+// In memory: the saved records (player, settings, trade run), one progress
+// record per wandering trip, training area and secret realm, the game clock,
+// the last-exit time and a few flags of the running game. Balances are not
+// held in memory: each lives in the save store under its currency id, as
+// the exact digits of its amount, is read whenever it is asked for and
+// written at once when it changes.
+//
+// Saving is crash-consistent. Every write goes into the frame's open
+// transaction (reads see it at once); EndFrame(), called by the application
+// loop after every frame, writes the records too and commits, when anything
+// was written in the frame and at least once a second. So a kill at any
+// moment loses at most the last frame, and a payment is never saved without
+// what it bought. SaveAll() (pause, quit, sound toggles) writes and commits
+// at once.
+//
+// The scene controller is reached through hooks (toast, currency notice);
+// an unset hook does nothing.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "core/amount/Currency.h"
+#include "core/amount/Number.h"
+#include "core/config/ConfigEnums.h"
+#include "core/state/LiLianAttack.h"
+#include "core/state/MiJingTime.h"
+#include "core/state/PaoShangInfo.h"
+#include "core/state/PlayerInfo.h"
+#include "core/state/PopupType.h"
+#include "core/state/RewardType.h"
+#include "core/state/Setting.h"
+#include "core/state/YunYouTime.h"
+#include "engine/base/Event.h"
+
+namespace TOLVE {
+
+class SaveStore;
+
+namespace detail {
+template <class T>
+concept SavedText = std::is_convertible_v<const T&, std::string_view>;
+template <class T>
+inline constexpr bool kIsSavedRecord =
+    std::is_same_v<T, PlayerInfo> || std::is_same_v<T, Setting> || std::is_same_v<T, YunYouTime> ||
+    std::is_same_v<T, LiLianAttack> || std::is_same_v<T, MiJingTime> || std::is_same_v<T, PaoShangInfo>;
+}  // namespace detail
+
+class DataController {
+ public:
+  DataController() = delete;
+
+  // ---- State (filled by LoadAll) -----------------------------------------
+  static inline PlayerInfo Player;
+  static inline Setting Settings;
+  static inline PaoShangInfo PaoShang;
+  // Seconds of play; a game year is 60 s, a month 5 s.
+  static inline Number GameClock;
+  // The last-exit time read at start-up (ISO-8601 UTC, or blank on a first
+  // start); the pause and quit path sets it before SaveAll.
+  static inline std::string LastExitTime;
+  static inline std::vector<YunYouTime> YunYouRecords;      // one per YunYouConfig row
+  static inline std::vector<LiLianAttack> LiLianRecords;    // one per LiLianConfig row
+  static inline std::vector<MiJingTime> MiJingRecords;      // one per MiJingConfig row
+  // Not saved.
+  static inline PopupType CurrentPopup = PopupType::None;
+  static inline std::int32_t OpenPopupCount = 0;
+  static inline bool ChallengeRunning = false;
+
+  // ---- Events (raised only when they have a listener) ---------------------
+  static inline engine::Event<> MainClicked;
+  static inline engine::Event<> ChallengeTapped;
+  static inline engine::Event<> YunYouChanged;
+  static inline engine::Event<> LiLianChanged;
+  static inline engine::Event<> DaoLvChanged;
+  static inline engine::Event<> ChallengeListChanged;
+  static inline engine::Event<> PopupClosed;
+  static inline engine::Event<> ClickBonusChanged;
+  static inline engine::Event<Currency> CurrencySet;      // the value set
+  static inline engine::Event<Currency> CurrencyChanged;  // the change as passed in
+  static inline engine::Event<RewardType> RewardObtained;
+  static inline engine::Event<> PaoShangStarted;
+  static inline engine::Event<> PaoShangEventResolved;
+  static inline engine::Event<> PaoShangCapacityBought;
+  static inline engine::Event<> PaoShangExtended;
+  static inline engine::Event<> PaoShangGoodsChanged;
+  static inline engine::Event<> PaoShangSettled;
+  static inline engine::Event<> XianYuChanged;
+
+  // ---- The save file -------------------------------------------------------
+  // Opens the save file (DefaultSavePath() when none is given), after
+  // committing and closing any open one. A damaged file is set aside and a
+  // fresh one started; TakeStartupNotice() then has a message for the player.
+  // LoadAll opens the default file when none is open; any other use before
+  // that works on a store in memory.
+  static void OpenSave(const std::filesystem::path& file);
+  static void OpenSave();
+  // Commits and closes the save file.
+  static void CloseSave();
+  static bool IsSaveOpen();
+  // The message for the player about the save file, once; nothing when all
+  // is well.
+  static std::optional<std::string> TakeStartupNotice();
+
+  // The frame-end commit: when anything was written during the frame, or
+  // the UTC second has changed since the last commit, writes the records of
+  // SaveAll (with the current UTC time as the last-exit time) and commits.
+  // The in-memory LastExitTime is left as loaded.
+  static void EndFrame();
+
+  // Saves a value under a key: a bool, a 32-bit integer, a text, a Number or
+  // one of the saved records.
+  template <class T>
+  static void Save(std::string_view key, const T& value) {
+    if constexpr (detail::SavedText<T>) {
+      SaveText(key, std::string_view(value));
+    } else if constexpr (std::is_same_v<T, bool>) {
+      SaveBool(key, value);
+    } else if constexpr (std::is_same_v<T, std::int32_t>) {
+      SaveInt(key, value);
+    } else if constexpr (std::is_same_v<T, Number>) {
+      SaveNumber(key, value);
+    } else {
+      static_assert(detail::kIsSavedRecord<T>, "only bool, int32, text, Number and the saved records are saved");
+      SaveRecord(key, value);
+    }
+  }
+
+  // The value under a key, or the default when the key is absent. A value
+  // saved with another type, or one that cannot be read, gives the default
+  // (a record: the default with whatever could be read); it is logged and a
+  // copy is kept in the save file. A text default returns std::string.
+  template <class T>
+  static auto Load(std::string_view key, const T& defaultValue) {
+    if constexpr (detail::SavedText<T>) {
+      return LoadText(key, std::string_view(defaultValue));
+    } else if constexpr (std::is_same_v<T, bool>) {
+      return LoadBool(key, defaultValue);
+    } else if constexpr (std::is_same_v<T, std::int32_t>) {
+      return LoadInt(key, defaultValue);
+    } else if constexpr (std::is_same_v<T, Number>) {
+      return LoadNumber(key, defaultValue);
+    } else {
+      static_assert(detail::kIsSavedRecord<T>, "only bool, int32, text, Number and the saved records are loaded");
+      return LoadRecord(key, defaultValue);
+    }
+  }
+
+  static bool IsObtained(std::string_view key);
+  // Saves true under the key, then raises RewardObtained.
+  static void MarkObtained(std::string_view key, RewardType type);
+
+  // Writes every record and commits: player, settings, game clock, last-exit
+  // time, trade run, then the trip, training and secret-realm records.
+  static void SaveAll();
+  // Builds the whole state from the save file and the config tables (which
+  // must be loaded first).
+  static void LoadAll();
+
+  // ---- Balances ------------------------------------------------------------
+  static Number GetAmount(std::string_view currencyId);
+  static void SetAmount(const Currency& value);
+  static void Add(const Currency& change, PopupType source);
+  static void Spend(const Currency& change, PopupType source);
+  // Shows the not-enough toast itself when the balance is short.
+  static bool CanAfford(const Currency& price);
+  // Each entry against the whole balance, in order; stops at the first that
+  // fails (one toast at most).
+  static bool CanAffordAll(const std::vector<Currency>& prices);
+
+  // ---- Formulas ------------------------------------------------------------
+  static Number GetUpgradeCost(std::string_view currencyId);
+  static Number GetBaseClickExp();
+  static float GetClickBonus();
+  static Number GetClickExp();
+  static Number GetExpPerSecond();
+  // Whole minutes since the last exit, 0 to 720; 0 after the first call of
+  // the process, on a first start and when the last exit lies ahead.
+  static std::int32_t GetOfflineMinutes();
+  // low .. high, low the likeliest (weight n) and high the rarest (weight 1).
+  static std::int32_t RollWeighted(std::int32_t low, std::int32_t high);
+  static std::string GetGradeLabel(std::int32_t value);
+
+  // ---- Daily counters and settings ----------------------------------------
+  static void AddMissionProgress(MissionType type);
+  static std::int32_t GetMissionProgress(MissionType type);
+  // Today's local date as daily keys use it (yyyy-mm-dd).
+  static std::string Today();
+  static void ToggleSound();
+  static void ToggleMusic();
+
+  // ---- Hooks to the scene controller ----------------------------------------
+  using ToastHandler = std::function<void(std::string)>;
+  using NoticeHandler = std::function<void(Currency, bool)>;
+  static void SetToastHandler(ToastHandler handler);
+  static void SetNoticeHandler(NoticeHandler handler);
+  // Shows a toast / queues a floating currency notice (gain or loss).
+  static void SendToast(const std::string& text);
+  static void SendCurrencyNotice(const Currency& change, bool gain);
+
+  // Back to the state of a new process: the save closed (after a commit),
+  // every field, hook and listener cleared, offline minutes not yet taken.
+  static void Reset();
+
+ private:
+  static SaveStore& Store();
+  static void WriteRecords(const std::string& lastExitText);
+
+  static void SaveText(std::string_view key, std::string_view value);
+  static void SaveBool(std::string_view key, bool value);
+  static void SaveInt(std::string_view key, std::int32_t value);
+  static void SaveNumber(std::string_view key, const Number& value);
+  static void SaveRecord(std::string_view key, const PlayerInfo& value);
+  static void SaveRecord(std::string_view key, const Setting& value);
+  static void SaveRecord(std::string_view key, const YunYouTime& value);
+  static void SaveRecord(std::string_view key, const LiLianAttack& value);
+  static void SaveRecord(std::string_view key, const MiJingTime& value);
+  static void SaveRecord(std::string_view key, const PaoShangInfo& value);
+
+  static std::string LoadText(std::string_view key, std::string_view defaultValue);
+  static bool LoadBool(std::string_view key, bool defaultValue);
+  static std::int32_t LoadInt(std::string_view key, std::int32_t defaultValue);
+  static Number LoadNumber(std::string_view key, const Number& defaultValue);
+  static PlayerInfo LoadRecord(std::string_view key, const PlayerInfo& defaultValue);
+  static Setting LoadRecord(std::string_view key, const Setting& defaultValue);
+  static YunYouTime LoadRecord(std::string_view key, const YunYouTime& defaultValue);
+  static LiLianAttack LoadRecord(std::string_view key, const LiLianAttack& defaultValue);
+  static MiJingTime LoadRecord(std::string_view key, const MiJingTime& defaultValue);
+  static PaoShangInfo LoadRecord(std::string_view key, const PaoShangInfo& defaultValue);
+
+  static void WriteBalance(std::string_view currencyId, const Number& value);
+
+  static inline bool OfflineChecked = false;
+};
+
+}  // namespace TOLVE
