@@ -46,11 +46,12 @@ std::string_view KindName(IconKind kind) {
 const std::vector<std::string_view>& Pool(IconKind kind) {
   static const std::vector<std::string_view> kTechniques{
       "scroll-flame", "scroll-drop", "scroll-leaf", "scroll-bolt", "scroll-crescent", "scroll-sun",
-      "scroll-taiji", "scroll-peak", "scroll-lotus", "scroll-star", "scroll-wave", "scroll-sword"};
+      "scroll-taiji", "scroll-peak", "scroll-lotus", "scroll-star", "scroll-wave", "scroll-sword",
+      "scroll-wind"};
   static const std::vector<std::string_view> kArtifacts{
       "sword", "bell", "mirror", "gourd", "seal", "fan", "pagoda", "bracelet", "lantern", "pearl"};
   static const std::vector<std::string_view> kVeins{"crystals", "veinpeak", "spring", "volcano",
-                                                    "moonwell", "tree"};
+                                                    "moonwell", "tree", "isle"};
   static const std::vector<std::string_view> kGoods{"teacup", "silk", "sack", "vase", "jar",
                                                     "disc", "herb", "bars", "paper", "bowl",
                                                     "incense", "pouch"};
@@ -213,6 +214,43 @@ std::vector<GeneratedFile> GenerateCurrencyIcons() {
   };
   for (const auto& c : TOLVE::Ids::kCurrencies) add(c.id);
   add(TOLVE::Ids::kVideoPrice);
+  return out;
+}
+
+std::vector<GeneratedFile> GenerateInterfaceIcons() {
+  struct Entry {
+    std::string_view name;
+    std::string_view glyph;
+    std::string_view tint;
+  };
+  static constexpr Entry kFeatures[] = {
+      {"upgrade", "arrow-up", "jade"},        {"challenge", "swords", "cinnabar"},
+      {"paoshang", "ingot", "gold"},          {"autoclick", "hourglass", "azure"},
+      {"xunbao", "compass", "cinnabar"},      {"setting", "gear", "teal"},
+      {"daolv", "blossom", "rose"},           {"lingmai", "crystals", "teal"},
+      {"shenqi", "sword", "azure"},           {"mission", "paper", "amber"},
+      {"clickmult", "multiplier", "amber"},   {"liandanlu", "incense", "amber"},
+      {"gongfa", "scroll-taiji", "jade"},
+  };
+  static constexpr Entry kTabs[] = {
+      {"main", "qi-orb", "jade"},    {"yunyou", "boots", "azure"},   {"lilian", "swords", "cinnabar"},
+      {"mijing", "veinpeak", "violet"}, {"store", "pouch", "violet"},
+  };
+  std::vector<GeneratedFile> out;
+  for (const Entry& e : kFeatures) {
+    SvgDoc d(120, 120);
+    const Colour tint = TintNamed(e.tint).base;
+    RoundFrame(d, tint);
+    DrawGlyphAt(d, *FindGlyph(e.glyph), tint, 0.68, 0, 0);
+    RoundRim(d);
+    out.push_back({"sprites/ui/feature_" + std::string(e.name) + ".svg", d.Text()});
+  }
+  for (const Entry& e : kTabs) {
+    // Tab icons sit on the tab art, so they are drawn frameless.
+    SvgDoc d(88, 88);
+    DrawGlyphAt(d, *FindGlyph(e.glyph), TintNamed(e.tint).base, 0.9, 0, 0);
+    out.push_back({"sprites/ui/tabicon_" + std::string(e.name) + ".svg", d.Text()});
+  }
   return out;
 }
 

@@ -64,6 +64,10 @@ std::vector<GeneratedFile> GenerateTableIcons(const IconSet& set, const std::vec
 // The counter icons of every currency id and of the video price marker.
 std::vector<GeneratedFile> GenerateCurrencyIcons();
 
+// The interface's own icons: the main screen's feature buttons
+// (sprites/ui/feature_<name>) and its tabs (sprites/ui/tabicon_<name>).
+std::vector<GeneratedFile> GenerateInterfaceIcons();
+
 // The glyph name a currency id is drawn with ("shard" for artifact
 // materials, "qi-orb" for an unknown id).
 std::string_view CurrencyGlyph(std::string_view currencyId);

@@ -288,6 +288,10 @@ FigureLook OpponentLook(std::string_view id, std::string_view name) {
     f.feature = Feature::Hood;
   }
   if (f.feature == Feature::Beard) f.hair = f.hair.Mix(Colour::Hex("#eeeaf6"), 0.7);
+  // Not everyone in a duel is human: demons take an ashen-violet skin, fox
+  // spirits russet hair.
+  if (f.feature == Feature::Horns) f.skin = f.skin.Mix(Colour::Hex("#b89ac8"), 0.45);
+  if (f.feature == Feature::Ears) f.hair = Colour::Hex("#c8652e");
   if (f.feature == Feature::Crown || f.feature == Feature::Horns || f.feature == Feature::Ears) f.top = HairTop::None;
   return f;
 }

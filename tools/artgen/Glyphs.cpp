@@ -12,6 +12,7 @@ const std::vector<Glyph>& AllGlyphs() {
     AddPlaceGlyphs(all);
     AddTechniqueGlyphs(all);
     AddCurrencyGlyphs(all);
+    AddUiGlyphs(all);
     return all;
   }();
   return kAll;

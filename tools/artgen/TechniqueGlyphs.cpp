@@ -1,6 +1,6 @@
 // Technique glyphs: a hanging scroll with the technique's emblem on it
 // (flame, water drop, leaf, lightning, crescent, sun, taiji, peak, lotus,
-// star, wave, sword). The glyph names are "scroll-<emblem>".
+// star, wave, sword, wind). The glyph names are "scroll-<emblem>".
 
 #include <cmath>
 
@@ -72,6 +72,13 @@ void WaveE(SvgDoc& d, const Colour& t) {
   d << "<path d=\"M-22 18 L-22 4 C-16 -8 -4 -10 2 -2 C-6 -4 -10 2 -6 8 C-2 12 8 10 10 2 C12 -8 4 -18 -6 -20 "
        "C10 -24 24 -12 22 4 L22 18 Z\" fill=\"" + BodyPaint(d, t) + "\" " + kInk + "/>";
 }
+void WindE(SvgDoc& d, const Colour& t) {
+  const std::string c = t.Darker(0.1).Str();
+  d << "<path d=\"M-22 -8 L6 -8 C14 -8 16 -18 8 -20 C2 -21 0 -14 4 -12\" fill=\"none\" stroke=\"" + c + "\" stroke-width=\"5\" stroke-linecap=\"round\"/>";
+  d << "<path d=\"M-22 4 L14 4 C24 4 26 -8 16 -10\" fill=\"none\" stroke=\"" + c + "\" stroke-width=\"5\" stroke-linecap=\"round\"/>";
+  d << "<path d=\"M-16 16 L8 16 C16 16 18 24 10 26 C4 27 2 20 6 19\" fill=\"none\" stroke=\"" + c + "\" stroke-width=\"5\" stroke-linecap=\"round\"/>";
+}
+
 void SwordE(SvgDoc& d, const Colour& t) {
   d << "<g transform=\"rotate(45)\">";
   d << "<path d=\"M0 -26 L5 -18 L5 10 L-5 10 L-5 -18 Z\" fill=\"" + d.Vertical(Colour{255, 255, 255}, t.Lighter(0.3)) + "\" " + kInk + "/>";
@@ -114,6 +121,7 @@ void AddTechniqueGlyphs(std::vector<Glyph>& out) {
       {"scroll-taiji", TaijiE, "jade"},     {"scroll-peak", PeakE, "teal"},
       {"scroll-lotus", LotusE, "rose"},     {"scroll-star", StarE, "gold"},
       {"scroll-wave", WaveE, "azure"},      {"scroll-sword", SwordE, "azure"},
+      {"scroll-wind", WindE, "teal"},
   };
   for (const Entry& e : kEntries) {
     Emblem emblem = e.emblem;

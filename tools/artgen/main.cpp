@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
   if (!manifestFile || !manifest.problems.empty()) return 1;
 
   std::vector<artgen::GeneratedFile> files = artgen::GenerateCurrencyIcons();
+  const auto interfaceIcons = artgen::GenerateInterfaceIcons();
+  files.insert(files.end(), interfaceIcons.begin(), interfaceIcons.end());
   std::vector<std::string> warnings;
   for (const artgen::IconSet& set : artgen::IconSets()) {
     const auto rows = artgen::LoadTableFile((tables / (std::string(set.table) + ".csv")).string());
