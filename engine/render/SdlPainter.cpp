@@ -136,7 +136,11 @@ void SdlPainter::Quad(const Affine2& m, RectF rect, Color color, SDL_Texture* te
     if (m.d < 0) flip |= SDL_FLIP_VERTICAL;
     SDL_SetTextureColorMod(texture, cr, cg, cb);
     SDL_SetTextureAlphaMod(texture, ca);
-    SDL_RenderCopyExF(r_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (flip == SDL_FLIP_NONE) {
+      SDL_RenderCopyF(r_, texture, &src, &dst);
+    } else {
+      SDL_RenderCopyExF(r_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
     return;
   }
   SDL_Color c{cr, cg, cb, ca};
