@@ -16,7 +16,9 @@ TweenTarget TweenTarget::Of(Transform& transform) {
   return t;
 }
 
-TweenTarget TweenTarget::Of(Object& object) { return {&object, LifeWatch(object), true}; }
+TweenTarget TweenTarget::Of(Object& object) {
+  return {static_cast<const void*>(static_cast<const Object*>(&object)), LifeWatch(object), true};
+}
 
 Tween& Tween::SetEase(Ease ease) {
   if (core_) core_->ease = ease;

@@ -9,7 +9,6 @@
 //   factor, turn about z, shake the z rotation;
 //   any value through a getter and a setter: float, Vec2, Vec3, colour;
 //   text: type a text in over the duration (see StringTween.h).
-// Colour and alpha of images and texts are in UiTweens.h.
 
 #include <cstdint>
 #include <functional>
@@ -23,6 +22,8 @@
 
 namespace engine {
 
+class Graphic;
+class Text;
 class Transform;
 
 enum class PathSpace { World, Local };
@@ -77,13 +78,28 @@ class Tweens final : public System {
   static Tween ShakeRotation(Transform& t, float duration, float strength = 90, int vibrato = 10,
                              float randomness = 90, bool fadeOut = true);
 
+  // ---- images and texts (any graphic) --------------------------------------------
+  // Colour (alpha included) and alpha alone; the graphic is the target.
+  static Tween ColorTo(Graphic& g, Color end, float duration);
+  static Tween Fade(Graphic& g, float alpha, float duration);
+  // Types the line into the text over the duration (see String); the text
+  // component is the target, so killing its tweens stops the typing.
+  static Tween Type(Text& text, std::string line, float duration, bool richText = true);
+
   // ---- killing and queries -------------------------------------------------------
   // Kills every tween of a target; with complete each jumps to its end and
   // runs its completion. Returns how many were killed.
   static int Kill(const void* targetKey, bool complete = false);
   static int Kill(const Transform& t, bool complete = false) { return Kill(static_cast<const void*>(&t), complete); }
+  // Components and other objects are keyed by their Object part, so a
+  // pointer to any class of the object finds its tweens.
+  static int Kill(const Object* target, bool complete = false) {
+    return Kill(static_cast<const void*>(target), complete);
+  }
   static int KillAll(bool complete = false);
   static bool IsTweening(const void* targetKey);
+  static bool IsTweening(const Object* target) { return IsTweening(static_cast<const void*>(target)); }
+  static bool IsTweening(const Transform& t) { return IsTweening(static_cast<const void*>(&t)); }
   static std::size_t ActiveCount();
 
   // The generator behind shakes; tests seed it for repeatable runs.
