@@ -56,23 +56,38 @@ SceneObject* Nearest(SceneObject* o, F&& test) {
   return nullptr;
 }
 
+// The topmost hit in draw order. Within one root's tree a target of the
+// layer above (the tutorial overlay) beats every other target of that tree;
+// a later root's hit beats both.
 SceneObject* RaycastAt(Vec2 p) {
-  SceneObject* top = nullptr;       // last hit in draw order
-  SceneObject* topAbove = nullptr;  // last hit among the layers above every canvas
+  SceneObject* top = nullptr;
+  SceneObject* rootTop = nullptr;       // last ordinary hit in the current root
+  SceneObject* rootTopAbove = nullptr;  // last layer-above hit in the current root
+  const SceneObject* root = nullptr;
+  auto endRoot = [&] {
+    if (rootTopAbove) top = rootTopAbove;
+    else if (rootTop) top = rootTop;
+    rootTop = rootTopAbove = nullptr;
+  };
   WalkUi([&](SceneObject& o, const UiNodeState& state) {
+    if (state.root != root) {
+      endRoot();
+      root = state.root;
+    }
     if (!state.blocksRaycasts) return;
     if (state.clipped && !state.clip.Contains(p)) return;
     for (const auto& c : o.Components()) {
       auto* target = dynamic_cast<RaycastTarget*>(c.get());
       if (!target || !c->IsVisible() || !target->IsRaycastTarget() || !target->HitTest(p)) continue;
       if (target->RaycastLayer() > 0) {
-        topAbove = &o;
+        rootTopAbove = &o;
       } else {
-        top = &o;
+        rootTop = &o;
       }
     }
   });
-  return topAbove ? topAbove : top;
+  endRoot();
+  return top;
 }
 
 }  // namespace

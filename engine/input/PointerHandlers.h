@@ -60,7 +60,8 @@ class RaycastTarget {
   // True when the screen point hits this target (inside its rect, or for
   // full-screen layers anywhere outside their holes).
   virtual bool HitTest(Vec2 screenPoint) const = 0;
-  // Layer 1 targets lie above every canvas (the tutorial overlay).
+  // Layer 1 targets lie above everything else in their root's tree (the
+  // tutorial overlay); a root drawn later still lies above them.
   virtual int RaycastLayer() const { return 0; }
 };
 

@@ -5,7 +5,8 @@
 // set for their pressed and disabled looks (multiplied with the colour, so a
 // colour tween and a pressed look do not fight), and a raycast-target flag.
 // Every visual change marks the screen for redrawing; a frame in which
-// nothing visual changed draws nothing.
+// nothing visual changed draws nothing. Subclasses that override OnShow or
+// OnHide call the base.
 
 #include <cstdint>
 
@@ -36,7 +37,8 @@ class Graphic : public Component, public RaycastTarget {
 
   // Draws the graphic; called in draw order while it is visible.
   virtual void Draw(Painter& painter) = 0;
-  // 0: in its canvas's order; 1: after every canvas (the tutorial overlay).
+  // 0: in tree order; 1: after everything else of its root canvas (the
+  // tutorial overlay), still below canvases of a higher sort order.
   virtual int DrawLayer() const { return 0; }
 
   // The colour to draw with: colour times tint.

@@ -106,12 +106,31 @@ struct RenderSystem::Impl {
     ++drawnFrames;
     cache->SetFrame(drawnFrames);
     SdlPainter painter(renderer, *cache, width, height);
+    // Graphics of the layer above (the tutorial overlay) are drawn after
+    // everything else of their root canvas, so they cover every panel of it
+    // while canvases of a higher order (a full-screen video) still cover them.
     struct Later {
       Ref<Graphic> graphic;
       UiNodeState state;
     };
-    std::vector<Later> above;  // graphics drawn above every canvas
+    std::vector<Later> above;
+    const SceneObject* root = nullptr;
+    auto flush = [&] {
+      for (Later& l : above) {
+        Graphic* g = l.graphic.Get();
+        if (!g) continue;
+        UiNodeState s = l.state;
+        s.clipped = false;
+        painter.SetState(s);
+        g->Draw(painter);
+      }
+      above.clear();
+    };
     WalkUi([&](SceneObject& o, const UiNodeState& state) {
+      if (state.root != root) {
+        flush();
+        root = state.root;
+      }
       for (const auto& c : o.Components()) {
         auto* g = dynamic_cast<Graphic*>(c.get());
         if (!g || !g->IsVisible()) continue;
@@ -123,14 +142,7 @@ struct RenderSystem::Impl {
         g->Draw(painter);
       }
     });
-    for (Later& l : above) {
-      Graphic* g = l.graphic.Get();
-      if (!g) continue;
-      UiNodeState s = l.state;
-      s.clipped = false;
-      painter.SetState(s);
-      g->Draw(painter);
-    }
+    flush();
     SDL_RenderSetClipRect(renderer, nullptr);
     stats.drawCalls = painter.DrawCalls();
     ++stats.framesDrawn;

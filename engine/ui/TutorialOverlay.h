@@ -1,5 +1,7 @@
 #pragma once
-// The tutorial overlay: darkens the whole screen, above every panel, except
+// The tutorial overlay: darkens the whole screen, above every panel of its
+// canvas wherever it sits in the tree (a canvas of a higher sort order, such
+// as a full-screen video, still covers it), except
 // soft-edged holes around the controls that carry an enabled highlight marker
 // (at most five; the oldest markers first). Touches inside a hole go through
 // to what lies beneath; touches anywhere else stop at the overlay.

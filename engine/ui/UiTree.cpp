@@ -80,7 +80,11 @@ std::vector<SceneObject*> UiRootsInDrawOrder() {
 }
 
 void WalkUi(const std::function<void(SceneObject&, const UiNodeState&)>& visit) {
-  for (SceneObject* root : UiRootsInDrawOrder()) Visit(*root, UiNodeState{}, visit);
+  for (SceneObject* root : UiRootsInDrawOrder()) {
+    UiNodeState state;
+    state.root = root;
+    Visit(*root, state, visit);
+  }
 }
 
 std::uint64_t UiSignature() {

@@ -28,6 +28,7 @@ struct UiNodeState {
   RectF clip;                   // screen pixels, y up
   const Canvas* canvas = nullptr;
   float canvasScale = 1;
+  const SceneObject* root = nullptr;  // the root whose tree this is
 };
 
 // Root objects in draw order.

@@ -54,6 +54,15 @@ TEST(TutorialOverlayTest, PassesAPressInsideAHoleAndSwallowsOneOutside) {
   h.TapAt({200, 150});
   EXPECT_EQ(target, 2);
 
+  // A canvas of a higher sort order (a full-screen video) lies above it.
+  SceneObject* video = SceneObject::Create("Video");
+  video->AddComponent<engine::Canvas>()->SetSortOrder(10);
+  int close = 0;
+  ButtonAt(video, "Close", 600, 1500, &close);
+  h.TapAt({700, 1550});
+  EXPECT_EQ(close, 1);
+  engine::Destroy(video);
+
   // Disabling the marker closes the hole; hiding the overlay lets all through.
   targetObject->GetComponent<engine::HighlightMarker>()->SetEnabled(false);
   h.TapAt({200, 550});
