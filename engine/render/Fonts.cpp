@@ -20,7 +20,15 @@ struct OpenFont {
 };
 
 constexpr std::size_t kMaxOpen = 24;
-std::vector<OpenFont> gFonts;
+
+// Closes what is still open when the process ends.
+struct FontList : std::vector<OpenFont> {
+  ~FontList() {
+    for (OpenFont& f : *this) TTF_CloseFont(f.font);
+    clear();
+  }
+};
+FontList gFonts;
 std::uint64_t gClock = 0;
 bool gReported[2] = {false, false};
 
