@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cxxabi.h>
+
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "engine/assets/Assets.h"
@@ -63,7 +66,12 @@ void Properties::Fail(std::string_view key, const std::string& message) const { 
 
 std::string Properties::TypeLabel(const std::type_info& type) {
   std::string name = ComponentRegistry::NameOf(type);
-  return name.empty() ? std::string(type.name()) : name;
+  if (!name.empty()) return name;
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+  name = status == 0 && readable ? readable.get() : type.name();
+  if (name.rfind("engine::", 0) == 0) name = name.substr(8);
+  return name;
 }
 
 const json& Properties::Value(std::string_view key) const {

@@ -111,7 +111,8 @@ class Reader {
       } else if (key == "properties") {
         if (!value.is_object()) Fail(where, "expected a properties object");
         spec.properties = value;
-        ScanReferences(value, where);
+        // The object itself holds property names; references are inside.
+        for (const auto& [name, property] : value.items()) ScanReferences(property, where + "/" + name);
       } else {
         Fail(where, "unknown key '" + key + "' (a component has type, enabled, properties)");
       }
@@ -137,9 +138,13 @@ class Reader {
       return;
     }
     if (v.is_object()) {
+      // An object that names a path under a reference key but holds more
+      // is a reference written wrong.
       for (const char* key : {"node", "sprite", "template"}) {
-        if (v.contains(key)) Fail(at, std::string("a reference holds \"") + key + "\" (a text) and nothing else" +
-                                          (std::string(key) == "node" ? " but \"component\"" : ""));
+        auto it = v.find(key);
+        if (it != v.end() && it->is_string())
+          Fail(at, std::string("a reference holds \"") + key + "\" (a text) and nothing else" +
+                       (std::string(key) == "node" ? " but \"component\"" : ""));
       }
       for (const auto& [key, value] : v.items()) ScanReferences(value, at + "/" + key);
     } else if (v.is_array()) {
