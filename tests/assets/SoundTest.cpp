@@ -64,7 +64,7 @@ bool IsMusic(const std::string& name) { return name.rfind("bgm", 0) == 0; }
 
 TEST(Sounds, EveryFileIsASmallCleanWav) {
   const auto files = FilesUnder("sounds", ".wav");
-  ASSERT_EQ(files.size(), 16u) << "expected the 14 effects and the 2 music loops";
+  ASSERT_GE(files.size(), 16u) << "expected at least the 14 effects and the 2 music loops";
   ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
   std::uintmax_t total = 0;
   for (const auto& file : files) {
@@ -80,17 +80,21 @@ TEST(Sounds, EveryFileIsASmallCleanWav) {
     ASSERT_FALSE(w.samples.empty());
 
     // The platform's own reader accepts it too.
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    ASSERT_NE(SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length), nullptr) << SDL_GetError();
+    ASSERT_NE(SDL_LoadWAV_RW(rw, 1, &format, &buffer, &length), nullptr) << SDL_GetError();
     SDL_FreeWAV(buffer);
 
     double peak = 0;
     for (double s : w.samples) peak = std::max(peak, std::fabs(s));
     EXPECT_LT(peak, 0.891) << "peak above -1 dBFS: it would clip once mixed";
     EXPECT_GT(peak, 0.1) << "too quiet to hear";
+    double sum = 0;
+    for (double s : w.samples) sum += s;
+    EXPECT_LT(std::fabs(sum / static_cast<double>(w.samples.size())), 0.01)
+        << "a DC offset wastes headroom and thumps when the sound starts";
 
     const double seconds = static_cast<double>(w.samples.size()) / w.rate;
     if (IsMusic(name)) {

@@ -94,7 +94,7 @@ double Shape(double t, double dur, double attack, double release) {
 
 }  // namespace
 
-void Tone(Buffer& out, double at, const ToneSpec& s) {
+void Tone(Buffer& out, double at, const ToneParams& s) {
   const int start = Samples(at);
   const int n = Samples(s.dur);
   Reserve(out, start + n);
@@ -146,10 +146,17 @@ void Pluck(Buffer& out, double at, double hz, double dur, double gain,
     v += fb * 0.5 * (at_(i - p) + at_(i - p - 1));
     y[static_cast<std::size_t>(i)] = v;
   }
+  // The filtered pick carries a little DC, which the string would keep
+  // ringing; a gentle high-pass (about 20 Hz) takes it out.
+  double prevIn = 0, prevOut = 0;
   for (int i = 0; i < n; ++i) {
     const double t = static_cast<double>(i) / kRate;
+    const double x = y[static_cast<std::size_t>(i)];
+    const double v = x - prevIn + 0.9943 * prevOut;
+    prevIn = x;
+    prevOut = v;
     const double env = Shape(t, dur, 0.0, std::min(0.05, dur * 0.2));
-    out[static_cast<std::size_t>(start + i)] += static_cast<float>(y[static_cast<std::size_t>(i)] * env * gain);
+    out[static_cast<std::size_t>(start + i)] += static_cast<float>(v * env * gain);
   }
 }
 

@@ -54,7 +54,7 @@ class Biquad {
 
 // Soft sine tone with attack/release and optional vibrato and pitch glide
 // (from hz to hzEnd over the duration).
-struct ToneSpec {
+struct ToneParams {
   double hz = 440;
   double hzEnd = 0;      // 0: no glide
   double dur = 0.2;      // seconds including release
@@ -67,7 +67,7 @@ struct ToneSpec {
   double harmonic3 = 0;     // level of the twelfth partial
   double decay = 0;         // exponential decay rate (1/s) on top of the shape
 };
-void Tone(Buffer& out, double at, const ToneSpec& t);
+void Tone(Buffer& out, double at, const ToneParams& t);
 
 // Plucked string (Karplus-Strong) with a bright, short attack.
 void Pluck(Buffer& out, double at, double hz, double dur, double gain,
