@@ -37,8 +37,10 @@ bool IsDamageCode(int rc) {
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-// A file that exists and is not empty must start with the SQLite header;
-// anything else (another file, a cut-off header) is not a save.
+// A file that exists and is not empty must start with the SQLite header and
+// hold whole pages of the size that header names; anything else (another
+// file, a cut-off file) is not a save. SQLite itself would take a file cut
+// short inside its first page for an empty database and write over it.
 bool LooksLikeDatabase(const std::filesystem::path& file) {
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) return true;
@@ -46,12 +48,17 @@ bool LooksLikeDatabase(const std::filesystem::path& file) {
   if (ec || size == 0) return true;
   std::ifstream in(file, std::ios::binary);
   if (!in) return true;  // unreadable: the connection reports why
-  std::array<char, 16> header{};
-  in.read(header.data(), header.size());
+  std::array<unsigned char, 18> header{};
+  in.read(reinterpret_cast<char*>(header.data()), header.size());
   if (in.gcount() != static_cast<std::streamsize>(header.size())) return false;
-  static constexpr char kHeader[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
-                                       'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
-  return std::equal(header.begin(), header.end(), kHeader);
+  static constexpr unsigned char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
+                                               'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+  if (!std::equal(kMagic, kMagic + 16, header.begin())) return false;
+  // Bytes 16-17: the page size, big-endian; 1 stands for 65536.
+  std::uint32_t pageSize = (static_cast<std::uint32_t>(header[16]) << 8) | header[17];
+  if (pageSize == 1) pageSize = 65536;
+  if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0) return false;
+  return size % pageSize == 0;
 }
 
 // "2026-12-30T04:33:13Z" -> "20261230T043313Z", fit for a file name.
