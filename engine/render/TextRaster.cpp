@@ -26,19 +26,19 @@ std::size_t Utf8Length(unsigned char lead) {
   return 1;
 }
 
-std::vector<Token> Tokenize(const TextSpec& spec) {
+std::vector<Token> Tokenize(const TextJob& job) {
   std::vector<RichRun> runs;
-  if (spec.rich) {
-    runs = RichText::Parse(spec.text);
+  if (job.rich) {
+    runs = RichText::Parse(job.text);
   } else {
-    runs.push_back({spec.text, false, std::nullopt});
+    runs.push_back({job.text, false, std::nullopt});
   }
-  Color base = spec.bakeColor ? spec.baseColor : Color::White();
+  Color base = job.bakeColor ? job.baseColor : Color::White();
   std::vector<Token> tokens;
   for (const RichRun& run : runs) {
-    bool bold = spec.bold || run.bold;
+    bool bold = job.bold || run.bold;
     Color color = run.color ? *run.color : base;
-    if (run.color && !spec.bakeColor) color = *run.color;
+    if (run.color && !job.bakeColor) color = *run.color;
     std::size_t i = 0;
     const std::string& s = run.text;
     while (i < s.size()) {
@@ -112,16 +112,16 @@ class LineBuilder {
 
 }  // namespace
 
-TextLayout LayOutText(const TextSpec& spec) {
+TextLayout LayOutText(const TextJob& job) {
   TextLayout out;
-  TTF_Font* font = Fonts::Get(spec.bold, spec.pixelSize);
+  TTF_Font* font = Fonts::Get(job.bold, job.pixelSize);
   if (!font) return out;
   out.fontHeight = TTF_FontHeight(font);
-  out.lineHeight = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(font) * spec.lineSpacing)));
+  out.lineHeight = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(font) * job.lineSpacing)));
 
-  std::vector<Token> tokens = Tokenize(spec);
+  std::vector<Token> tokens = Tokenize(job);
   LineBuilder lines(out);
-  const int wrap = spec.wrapWidth;
+  const int wrap = job.wrapWidth;
   for (std::size_t i = 0; i < tokens.size();) {
     const Token& t = tokens[i];
     if (t.kind == Token::Newline) {
@@ -130,7 +130,7 @@ TextLayout LayOutText(const TextSpec& spec) {
       continue;
     }
     if (t.kind == Token::Space) {
-      lines.AddSpace(t.text, t.bold, t.color, Measure(t.text, t.bold, spec.pixelSize));
+      lines.AddSpace(t.text, t.bold, t.color, Measure(t.text, t.bold, job.pixelSize));
       ++i;
       continue;
     }
@@ -138,13 +138,13 @@ TextLayout LayOutText(const TextSpec& spec) {
     std::size_t end = i;
     int wordWidth = 0;
     while (end < tokens.size() && tokens[end].kind == Token::Word) {
-      wordWidth += Measure(tokens[end].text, tokens[end].bold, spec.pixelSize);
+      wordWidth += Measure(tokens[end].text, tokens[end].bold, job.pixelSize);
       ++end;
     }
     if (wrap > 0 && !lines.LineEmpty() && lines.X() + wordWidth > wrap) lines.NewLine(true);
     for (std::size_t k = i; k < end; ++k) {
       const Token& w = tokens[k];
-      int width = Measure(w.text, w.bold, spec.pixelSize);
+      int width = Measure(w.text, w.bold, job.pixelSize);
       if (wrap > 0 && lines.X() + width > wrap) {
         // Too long for a line of its own: break between characters.
         std::size_t pos = 0;
@@ -155,7 +155,7 @@ TextLayout LayOutText(const TextSpec& spec) {
           while (take < w.text.size()) {
             std::size_t l = Utf8Length(static_cast<unsigned char>(w.text[take]));
             std::string next = w.text.substr(pos, take + l - pos);
-            int nw = Measure(next, w.bold, spec.pixelSize);
+            int nw = Measure(next, w.bold, job.pixelSize);
             if (lines.X() + nw > wrap && !(piece.empty() && lines.LineEmpty())) break;
             piece = std::move(next);
             pieceWidth = nw;
@@ -188,7 +188,7 @@ TextLayout LayOutText(const TextSpec& spec) {
     std::string trimmed = last->text;
     std::size_t end = trimmed.find_last_not_of(' ');
     trimmed.resize(end == std::string::npos ? 0 : end + 1);
-    out.lineWidths[l] = last->x + Measure(trimmed, last->bold, spec.pixelSize);
+    out.lineWidths[l] = last->x + Measure(trimmed, last->bold, job.pixelSize);
   }
   for (int w : out.lineWidths) out.width = std::max(out.width, w);
   int lineCount = static_cast<int>(out.lineWidths.size());
@@ -196,8 +196,8 @@ TextLayout LayOutText(const TextSpec& spec) {
   return out;
 }
 
-SDL_Surface* RasterizeText(const TextSpec& spec) {
-  TextLayout layout = LayOutText(spec);
+SDL_Surface* RasterizeText(const TextJob& job) {
+  TextLayout layout = LayOutText(job);
   if (layout.pieces.empty() || layout.width <= 0 || layout.height <= 0) return nullptr;
   SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, layout.width, layout.height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!dst) return nullptr;
@@ -206,7 +206,7 @@ SDL_Surface* RasterizeText(const TextSpec& spec) {
   for (const TextPiece& p : layout.pieces) {
     std::string visible = p.text;
     if (visible.find_first_not_of(' ') == std::string::npos) continue;
-    TTF_Font* font = Fonts::Get(p.bold, spec.pixelSize);
+    TTF_Font* font = Fonts::Get(p.bold, job.pixelSize);
     if (!font) continue;
     SDL_Color c{channel(p.color.r), channel(p.color.g), channel(p.color.b), channel(p.color.a)};
     SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, visible.c_str(), c);
@@ -216,7 +216,7 @@ SDL_Surface* RasterizeText(const TextSpec& spec) {
                            : SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
     if (src) {
       int lineWidth = layout.lineWidths[static_cast<std::size_t>(p.line)];
-      int ox = static_cast<int>(std::lround((layout.width - lineWidth) * spec.hAlign)) + p.x;
+      int ox = static_cast<int>(std::lround((layout.width - lineWidth) * job.hAlign)) + p.x;
       int oy = p.line * layout.lineHeight;
       SDL_LockSurface(src);
       // Pieces do not overlap; where glyph edges touch, the stronger pixel wins.

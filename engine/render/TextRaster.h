@@ -10,7 +10,7 @@
 
 namespace engine {
 
-struct TextSpec {
+struct TextJob {
   std::string text;
   bool rich = true;
   bool bold = false;
@@ -22,7 +22,7 @@ struct TextSpec {
   // (and tinted when drawn).
   bool bakeColor = false;
   Color baseColor = Color::White();
-  bool operator==(const TextSpec&) const = default;
+  bool operator==(const TextJob&) const = default;
 };
 
 struct TextPiece {
@@ -42,9 +42,9 @@ struct TextLayout {
   int height = 0;      // all lines
 };
 
-TextLayout LayOutText(const TextSpec& spec);
+TextLayout LayOutText(const TextJob& job);
 // An ARGB picture of the text block (straight alpha), or null for an empty
 // text or when no font can be opened.
-SDL_Surface* RasterizeText(const TextSpec& spec);
+SDL_Surface* RasterizeText(const TextJob& job);
 
 }  // namespace engine

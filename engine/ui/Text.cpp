@@ -18,12 +18,12 @@ struct Text::Cache {
     if (surface) SDL_FreeSurface(surface);
   }
   bool drawn = false;
-  TextSpec spec;                  // what the picture was made from
+  TextJob job;                  // what the picture was made from
   SDL_Surface* surface = nullptr; // null for a text with nothing to show
   std::uint64_t key = NewPictureKey();
   std::uint64_t version = 0;
   bool measured = false;
-  TextSpec measureSpec;
+  TextJob measureJob;
   Vec2 measuredSize;
 };
 
@@ -78,18 +78,18 @@ void Text::SetRichText(bool on) {
 
 Vec2 Text::PreferredSize(float maxWidth) const {
   if (text_.empty()) return {0, 0};
-  TextSpec spec;
-  spec.text = text_;
-  spec.rich = richText_;
-  spec.bold = bold_;
-  spec.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_)));
-  spec.lineSpacing = lineSpacing_;
-  spec.wrapWidth = (wrap_ && maxWidth > 0) ? std::max(1, static_cast<int>(std::lround(maxWidth))) : 0;
-  spec.hAlign = HorizontalFactor(alignment_);
-  if (cache_->measured && cache_->measureSpec == spec) return cache_->measuredSize;
-  TextLayout layout = LayOutText(spec);
+  TextJob job;
+  job.text = text_;
+  job.rich = richText_;
+  job.bold = bold_;
+  job.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_)));
+  job.lineSpacing = lineSpacing_;
+  job.wrapWidth = (wrap_ && maxWidth > 0) ? std::max(1, static_cast<int>(std::lround(maxWidth))) : 0;
+  job.hAlign = HorizontalFactor(alignment_);
+  if (cache_->measured && cache_->measureJob == job) return cache_->measuredSize;
+  TextLayout layout = LayOutText(job);
   cache_->measured = true;
-  cache_->measureSpec = spec;
+  cache_->measureJob = job;
   cache_->measuredSize = {static_cast<float>(layout.width), static_cast<float>(layout.height)};
   return cache_->measuredSize;
 }
@@ -102,27 +102,27 @@ void Text::Draw(Painter& painter) {
   const float scale = painter.CanvasScale() > 0 ? painter.CanvasScale() : 1;
   RectF r = t.LocalRect();
 
-  TextSpec spec;
-  spec.text = text_;
-  spec.rich = richText_;
-  spec.bold = bold_;
-  spec.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
-  spec.lineSpacing = lineSpacing_;
-  spec.wrapWidth = wrap_ ? std::max(1, static_cast<int>(std::lround(r.w * scale))) : 0;
-  spec.hAlign = HorizontalFactor(alignment_);
+  TextJob job;
+  job.text = text_;
+  job.rich = richText_;
+  job.bold = bold_;
+  job.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
+  job.lineSpacing = lineSpacing_;
+  job.wrapWidth = wrap_ ? std::max(1, static_cast<int>(std::lround(r.w * scale))) : 0;
+  job.hAlign = HorizontalFactor(alignment_);
   // Colour tags are baked into the picture with the label's colour around
   // them; a plain text is drawn white and tinted.
-  spec.bakeColor = richText_ && RichText::HasColorTags(text_);
-  if (spec.bakeColor) {
+  job.bakeColor = richText_ && RichText::HasColorTags(text_);
+  if (job.bakeColor) {
     Color base = GetColor();
     base.a = 1;
-    spec.baseColor = base;
+    job.baseColor = base;
   }
 
-  if (!cache_->drawn || !(cache_->spec == spec)) {
+  if (!cache_->drawn || !(cache_->job == job)) {
     if (cache_->surface) SDL_FreeSurface(cache_->surface);
-    cache_->surface = RasterizeText(spec);
-    cache_->spec = spec;
+    cache_->surface = RasterizeText(job);
+    cache_->job = job;
     cache_->drawn = true;
     ++cache_->version;
     ++renderCount_;
@@ -135,7 +135,7 @@ void Text::Draw(Painter& painter) {
   const float x = r.x + (r.w - bw) * HorizontalFactor(alignment_);
   const float top = r.y + r.h - (r.h - bh) * VerticalFactorFromTop(alignment_);
   Color c = EffectiveColor();
-  if (spec.bakeColor) c = {Tint().r, Tint().g, Tint().b, c.a};
+  if (job.bakeColor) c = {Tint().r, Tint().g, Tint().b, c.a};
   sdl->DrawPicture(t, {x, top - bh, bw, bh}, c, s, cache_->key, cache_->version);
 }
 

@@ -132,7 +132,7 @@ SceneObject* Child(SceneObject* parent, const char* name, Vec2 size) {
 }
 
 // Rect of a child in its parent's space, measured from the parent's
-// upper-left corner downward (y positive down), as layouts are specified.
+// upper-left corner downward (y positive down), as layouts place them.
 RectF FromTopLeft(SceneObject* child) {
   RectF parent = child->Parent()->GetTransform().WorldBounds();
   RectF r = child->GetTransform().WorldBounds();
