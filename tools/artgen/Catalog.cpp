@@ -245,6 +245,16 @@ std::vector<GeneratedFile> GenerateInterfaceIcons() {
     RoundRim(d);
     out.push_back({"sprites/ui/feature_" + std::string(e.name) + ".svg", d.Text()});
   }
+  // The player's own icon riding the health bar in a duel: the cultivator of
+  // the main screen, in the opponents' bar-icon frame.
+  FigureLook player;
+  player.skin = Colour::Hex("#f8dcc8");
+  player.hair = Colour::Hex("#3b3070");
+  player.robe = palette::kJade;
+  player.eyes = palette::kJade;
+  player.aura = palette::kJadeLight;
+  player.top = HairTop::TopKnot;
+  out.push_back({"sprites/ui/player_bar.svg", FigureIcon(player, kBarIcon)});
   for (const Entry& e : kTabs) {
     // Tab icons sit on the tab art, so they are drawn frameless.
     SvgDoc d(88, 88);
