@@ -11,6 +11,7 @@
 #include "engine/core/InputEvents.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/input/KeyboardFocus.h"
 #include "engine/platform/SdlContext.h"
 
 namespace engine {
@@ -160,7 +161,9 @@ int WindowedApp::Run(const WindowConfig& config, const std::function<void()>& bo
   SDL_SetWindowMinimumSize(window, 270, 480);
   sdl::SetWindow(window);
   UpdateScreenSize(window);
-  SDL_StartTextInput();
+  // Text input (and a phone's on-screen keyboard) only while a field has focus.
+  SDL_StopTextInput();
+  bool textInput = false;
 
   boot();
 
@@ -173,6 +176,12 @@ int WindowedApp::Run(const WindowConfig& config, const std::function<void()>& bo
     SDL_Event e;
     while (SDL_PollEvent(&e)) pump.Handle(e);
     if (Application::QuitRequested()) break;
+
+    if ((KeyboardFocus::Get() != nullptr) != textInput) {
+      textInput = !textInput;
+      if (textInput) SDL_StartTextInput();
+      else SDL_StopTextInput();
+    }
 
     if (Application::ScreenNeverSleep() != sleepBlocked) {
       sleepBlocked = Application::ScreenNeverSleep();
