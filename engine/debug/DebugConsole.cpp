@@ -106,12 +106,20 @@ void DebugConsole::Refresh(bool force) {
   // Following the newest lines when the view is at the bottom.
   ScrollView* scroll = scroll_.Get();
   const bool atBottom = !scroll || scroll->NormalizedPosition() <= 0.001f;
+  const std::uint64_t oldFront = lines_.empty() ? 0 : lines_.front().sequence;
+  const float oldOffset = scroll ? scroll->ScrollOffset() : 0;
   lines_ = Log::Lines();
   seenSequence_ = last;
   if (SceneObject* content = content_.Get()) {
     content->GetTransform().SetHeight(static_cast<float>(lines_.size()) * kRowHeight);
   }
-  if (scroll && atBottom) scroll->SetNormalizedPosition(0);
+  if (scroll && atBottom) {
+    scroll->SetNormalizedPosition(0);
+  } else if (scroll && oldFront > 0 && !lines_.empty() && lines_.front().sequence > oldFront) {
+    // The oldest lines left the log: the lines in view move up as many rows.
+    const auto dropped = static_cast<float>(lines_.front().sequence - oldFront);
+    scroll->SetScrollOffset(oldOffset - dropped * kRowHeight);
+  }
   lastOffset_ = -1;  // rows show other lines now
 }
 

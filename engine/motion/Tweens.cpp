@@ -136,14 +136,24 @@ void Tweens::Step(detail::TweenCore& c, double now) {
 void Tweens::AfterUpdate(float /*dt*/) {
   const double now = Time::GameTime();
   updating_ = true;
+  // A tween whose getter or setter throws is logged and ended; the others
+  // go on.
+  auto guardedStep = [this, now](const std::shared_ptr<detail::TweenCore>& core) {
+    try {
+      Step(*core, now);
+    } catch (const std::exception& e) {
+      core->finished = true;
+      Log::Error(std::string("tween stopped: ") + e.what());
+    }
+  };
   for (std::size_t i = 0; i < live_.size(); ++i) {
     std::shared_ptr<detail::TweenCore> keep = live_[i];  // a callback may end the manager's hold
-    Step(*keep, now);
+    guardedStep(keep);
   }
   // Tweens made by completions in this pass take their first step now.
   for (std::size_t i = 0; i < added_.size(); ++i) {
     std::shared_ptr<detail::TweenCore> keep = added_[i];
-    Step(*keep, now);
+    guardedStep(keep);
   }
   updating_ = false;
   std::erase_if(live_, [](const auto& c) { return c->finished; });

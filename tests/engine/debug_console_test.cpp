@@ -108,6 +108,18 @@ TEST_F(DebugConsoleTest, ScrollsThroughALongLogWithOnlyTheRowsInView) {
   EXPECT_EQ(console->FirstVisibleLine(), first);
   EXPECT_EQ(console->VisibleRows().front()->GetText(), Log::Lines()[first].text);
 
+  // A full log: the oldest lines drop out as new ones come, and the view
+  // stays on the line it shows.
+  for (std::size_t i = 0; i < Log::Capacity(); ++i) Log::Info("console fill line " + std::to_string(i));
+  harness.StepFrames(1);
+  scroll->SetNormalizedPosition(0.5f);
+  harness.StepFrames(1);
+  const std::string held = console->VisibleRows().front()->GetText();
+  for (int i = 0; i < 500; ++i) Log::Info("console overflow line " + std::to_string(i));
+  harness.StepFrames(1);
+  EXPECT_EQ(console->LineCount(), Log::Capacity());
+  EXPECT_EQ(console->VisibleRows().front()->GetText(), held);
+
   harness.RenderPng("debug_console.png");
 }
 

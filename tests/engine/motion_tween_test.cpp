@@ -5,9 +5,11 @@
 
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/motion/Tweens.h"
@@ -268,6 +270,23 @@ TEST_F(MotionTest, ZeroDurationIsSafe) {
   harness.Runner().Frame();
   EXPECT_FLOAT_EQ(T().LocalPosition().x, 7);
   EXPECT_FALSE(nan.IsActive());
+}
+
+TEST_F(MotionTest, ATweenThatThrowsEndsAloneAndTheOthersGoOn) {
+  engine::Log::SetEcho(false);
+  Tween bad = Tweens::Float([] { return 0.0f; }, [](float v) {
+    if (v > 0.5f) throw std::runtime_error("setter gave up");
+  }, 1, 1.0f).SetEase(Ease::Linear);
+  Tween good = Tweens::MoveX(T(), 110, 2.0f).SetEase(Ease::Linear);
+  RunUntil(1.0);
+  EXPECT_FALSE(bad.IsActive());
+  EXPECT_TRUE(good.IsActive());
+  RunUntil(2.0);
+  EXPECT_FLOAT_EQ(T().LocalPosition().x, 110) << "the others kept moving";
+  Tween later = Tweens::MoveY(T(), 0, 0.1f);
+  RunUntil(2.2);
+  EXPECT_FALSE(later.IsActive()) << "new tweens still run";
+  engine::Log::SetEcho(true);
 }
 
 TEST_F(MotionTest, CompletionChainsRunBackToBackWithinAFrame) {
