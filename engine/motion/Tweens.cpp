@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/motion/ValueTween.h"
 
@@ -180,6 +181,11 @@ int Tweens::Kill(const void* targetKey, bool complete) {
   killIn(self->live_, liveCount);
   killIn(self->added_, addedCount);
   return killed;
+}
+
+int Tweens::Kill(const SceneObject* object, bool complete) {
+  if (!object) return 0;
+  return Kill(&object->GetTransform(), complete) + Kill(static_cast<const Object*>(object), complete);
 }
 
 int Tweens::KillAll(bool complete) {

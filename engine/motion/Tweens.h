@@ -23,6 +23,7 @@
 namespace engine {
 
 class Graphic;
+class SceneObject;
 class Text;
 class Transform;
 
@@ -96,6 +97,9 @@ class Tweens final : public System {
   static int Kill(const Object* target, bool complete = false) {
     return Kill(static_cast<const void*>(target), complete);
   }
+  // A scene object: the tweens of its transform and those aimed at the
+  // object itself.
+  static int Kill(const SceneObject* object, bool complete = false);
   static int KillAll(bool complete = false);
   static bool IsTweening(const void* targetKey);
   static bool IsTweening(const Object* target) { return IsTweening(static_cast<const void*>(target)); }

@@ -226,6 +226,11 @@ TEST_F(MotionTest, KillByTargetWithAndWithoutCompleting) {
   EXPECT_EQ(done, 2);
   EXPECT_EQ(Tweens::Kill(T(), true), 0) << "nothing left to kill";
   EXPECT_EQ(done, 2);
+
+  // By the object: its transform's tweens and those aimed at the object.
+  Tweens::MoveX(T(), 0, 1.0f);
+  Tweens::Float([] { return 0.0f; }, [](float) {}, 1, 1.0f).SetTarget(*object);
+  EXPECT_EQ(Tweens::Kill(object), 2);
 }
 
 TEST_F(MotionTest, DestroyingTheTargetMidTweenStopsItSafely) {
