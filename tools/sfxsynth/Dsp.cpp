@@ -168,7 +168,7 @@ void Bell(Buffer& out, double at, double hz, double dur, double gain, double rat
   const double k = 6.9 / dur;  // -60 dB at the end
   // Keep the strongest sidebands below the Nyquist frequency: high bells get
   // a gentler modulation instead of aliasing into a harsh whine.
-  index = std::min(index, std::max(0.0, 0.42 * kRate / (hz * ratio) - 1.0));
+  index = std::min(index, std::max(0.0, 0.3 * kRate / (hz * ratio) - 1.0));
   for (int i = 0; i < n; ++i) {
     const double t = static_cast<double>(i) / kRate;
     const double env = std::exp(-k * t) * std::min(1.0, t / 0.002);

@@ -19,8 +19,11 @@ double Penta(int degree) {
   return NoteHz(74 + 12 * octave + kSteps[idx]);
 }
 
-// Shared ending of every effect: room, level, clean edges, no long silence.
+// Shared ending of every effect: the top octave softened (small phone
+// speakers make it shrill), room, level, clean edges, no long silence.
 Buffer Finish(Buffer b, double room, double peak) {
+  Biquad soften = Biquad::LowPass(7500);
+  for (float& v : b) v = soften.Process(v);
   if (room > 0) Reverb(b, room, 0.55, 0.45);
   TrimTail(b, 0.003, 0.02);
   Fade(b, 0.002, 0.03);
