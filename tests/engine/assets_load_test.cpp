@@ -90,7 +90,8 @@ TEST_F(AssetsTest, AMissGivesNothingAndIsTriedAgainLater) {
 
 TEST_F(AssetsTest, PathsThatCouldLeaveTheAssetFolderAreRefused) {
   // A file just outside the folder, and a link from inside to it.
-  const std::filesystem::path outside = assets.Root().parent_path() / "outside-secret.txt";
+  const std::string outsideName = assets.Root().filename().string() + "-secret";
+  const std::filesystem::path outside = assets.Root().parent_path() / (outsideName + ".txt");
   std::ofstream(outside) << "secret";
   std::filesystem::create_directories(assets.Root() / "tables");
   std::error_code ec;
@@ -98,12 +99,17 @@ TEST_F(AssetsTest, PathsThatCouldLeaveTheAssetFolderAreRefused) {
   ASSERT_FALSE(ec) << ec.message();
   assets.Write("tables/fine.txt", "ok");
 
-  for (const char* bad : {"../outside-secret", "tables/../../outside-secret", "/etc/hostname", "tables//fine",
-                          "./tables/fine", "tables\\fine", "tables/link", "C:/x", "tables/fine\n"}) {
+  const std::string up = "../" + outsideName;
+  const std::string upAndUp = "tables/../../" + outsideName;
+  for (const std::string& bad : {up, upAndUp, std::string("/etc/hostname"), std::string("tables//fine"),
+                                 std::string("./tables/fine"), std::string("tables\\fine"), std::string("C:/x"),
+                                 std::string("tables/fine\n")}) {
     SCOPED_TRACE(bad);
-    EXPECT_FALSE(engine::IsSafeAssetPath(bad) && std::string(bad) != "tables/link");
+    EXPECT_FALSE(engine::IsSafeAssetPath(bad));
     EXPECT_EQ(Assets::LoadText(bad), nullptr);
   }
+  EXPECT_TRUE(engine::IsSafeAssetPath("tables/link")) << "well formed, yet";
+  EXPECT_EQ(Assets::LoadText("tables/link"), nullptr) << "it leads out of the folder";
   EXPECT_TRUE(Assets::LoadText("tables/fine"));
   std::filesystem::remove(outside);
 }
