@@ -98,27 +98,27 @@ class Reader {
 
   void ReadComponent(const json& c, const std::string& at, Template::Node& node) {
     if (!c.is_object()) Fail(at, "expected a component object");
-    Template::Node::ComponentSpec spec;
-    spec.jsonPath = at;
+    Template::Node::ComponentDesc desc;
+    desc.jsonPath = at;
     for (const auto& [key, value] : c.items()) {
       const std::string where = at + "/" + key;
       if (key == "type") {
         if (!value.is_string() || value.get<std::string>().empty()) Fail(where, "expected a component type name");
-        spec.type = value.get<std::string>();
+        desc.type = value.get<std::string>();
       } else if (key == "enabled") {
         if (!value.is_boolean()) Fail(where, "expected true or false");
-        spec.enabled = value.get<bool>();
+        desc.enabled = value.get<bool>();
       } else if (key == "properties") {
         if (!value.is_object()) Fail(where, "expected a properties object");
-        spec.properties = value;
+        desc.properties = value;
         // The object itself holds property names; references are inside.
         for (const auto& [name, property] : value.items()) ScanReferences(property, where + "/" + name);
       } else {
         Fail(where, "unknown key '" + key + "' (a component has type, enabled, properties)");
       }
     }
-    if (spec.type.empty()) Fail(at, "a component needs a type");
-    node.components.push_back(std::move(spec));
+    if (desc.type.empty()) Fail(at, "a component needs a type");
+    node.components.push_back(std::move(desc));
   }
 
   // Notes every reference in a property value, checking its form.
@@ -208,7 +208,7 @@ std::string Position(std::string_view text, std::size_t byte) {
 
 struct Pending {
   Component* component;
-  const Template::Node::ComponentSpec* spec;
+  const Template::Node::ComponentDesc* desc;
   const ComponentRegistry::Entry* entry;
 };
 
@@ -274,12 +274,12 @@ SceneObject* Template::Instantiate(SceneObject* parent, bool keepWorldPosition) 
     if (!root) root = o;
     if (!n.tag.empty()) o->SetTag(n.tag);
     ApplyRect(o->GetTransform(), n);
-    for (const auto& spec : n.components) {
-      const ComponentRegistry::Entry* entry = ComponentRegistry::Find(spec.type);
-      if (!entry) throw TemplateError(source_, spec.jsonPath + "/type", "unknown component type '" + spec.type + "'");
+    for (const auto& desc : n.components) {
+      const ComponentRegistry::Entry* entry = ComponentRegistry::Find(desc.type);
+      if (!entry) throw TemplateError(source_, desc.jsonPath + "/type", "unknown component type '" + desc.type + "'");
       Component* c = entry->create(*o);
-      if (!spec.enabled) c->SetEnabled(false);
-      pending.push_back({c, &spec, entry});
+      if (!desc.enabled) c->SetEnabled(false);
+      pending.push_back({c, &desc, entry});
     }
     for (const auto& child : n.children) self(self, child, o);
     if (!n.active) o->SetActive(false);
@@ -290,14 +290,14 @@ SceneObject* Template::Instantiate(SceneObject* parent, bool keepWorldPosition) 
     build(build, *root_, keepWorldPosition ? nullptr : parent);
     if (keepWorldPosition && parent) root->SetParent(parent, true);
     for (const Pending& p : pending) {
-      Properties props(p.spec->properties, *p.component->Owner(), source_, p.spec->jsonPath + "/properties", p.entry->name);
+      Properties props(p.desc->properties, *p.component->Owner(), source_, p.desc->jsonPath + "/properties", p.entry->name);
       for (const auto& bind : p.entry->binders) {
         try {
           bind(*p.component, props);
         } catch (const TemplateError&) {
           throw;
         } catch (const std::exception& e) {
-          throw TemplateError(source_, p.spec->jsonPath, p.entry->name + ": " + e.what());
+          throw TemplateError(source_, p.desc->jsonPath, p.entry->name + ": " + e.what());
         }
       }
       props.RequireAllRead();

@@ -12,7 +12,7 @@
 namespace engine {
 
 struct Template::Node {
-  struct ComponentSpec {
+  struct ComponentDesc {
     std::string type;
     bool enabled = true;
     nlohmann::json properties = nlohmann::json::object();
@@ -31,7 +31,7 @@ struct Template::Node {
   Vec3 scale{1, 1, 1};
   float rotation = 0;
 
-  std::vector<ComponentSpec> components;
+  std::vector<ComponentDesc> components;
   std::vector<Node> children;
   Node* parent = nullptr;  // within the template
   std::string jsonPath;
