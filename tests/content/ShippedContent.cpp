@@ -2,19 +2,23 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include "core/GameIds.h"
 #include "core/config/TableNames.h"
+#include "engine/assets/AssetRoot.h"
 
 namespace TOLVE::ContentTest {
 
-std::string AssetsDir() {
-  const char* dir = std::getenv("TOLVE_ASSETS");
-  if (dir == nullptr || *dir == '\0') throw std::runtime_error("TOLVE_ASSETS is not set");
-  return dir;
+std::string AssetsDir() { return engine::AssetRoot().string(); }
+
+std::string ScratchDir() {
+  const char* dir = std::getenv("TOLVE_TEST_OUTPUT");
+  if (dir != nullptr && *dir != '\0') return dir;
+  return std::filesystem::temp_directory_path().string();
 }
 
 std::string TableText(std::string_view tableName) {

@@ -1,6 +1,6 @@
 #pragma once
-// The tables the game ships, loaded once per test process from the build's
-// assets folder (TOLVE_ASSETS), plus small helpers shared by the content
+// The tables the game ships, loaded once per test process from the game's
+// asset folder (TOLVE_ASSETS, else the build's), plus small helpers shared by the content
 // tests: the raw cells of a table file, the currency ids the game knows, and
 // whole-number parsing of quest targets.
 
@@ -16,8 +16,12 @@
 
 namespace TOLVE::ContentTest {
 
-// The assets folder of this build (TOLVE_ASSETS).
+// The asset folder the game reads (TOLVE_ASSETS, else the build's).
 std::string AssetsDir();
+
+// Folder for scratch files (TOLVE_TEST_OUTPUT, else the system's temporary
+// folder).
+std::string ScratchDir();
 
 // The text of a shipped table file, e.g. TableText(TableNames::kLevel).
 std::string TableText(std::string_view tableName);
