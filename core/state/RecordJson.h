@@ -69,44 +69,76 @@ constexpr auto FieldsOf() {
 template <class>
 inline constexpr bool kUnsupported = false;
 
+void AppendInteger(std::string& out, std::int64_t value);
+// A text that reads back as exactly the same float; null when not finite.
+void AppendFloat(std::string& out, float value);
+// A JSON string; bytes that are not UTF-8 become U+FFFD, so the text always
+// reads back.
+void AppendString(std::string& out, std::string_view text);
+
 inline std::string Join(const std::string& path, std::string_view name) {
   return path.empty() ? std::string(name) : path + "." + std::string(name);
 }
 
 }  // namespace detail
 
+// Writes JSON text straight into `out` (no document is built: the records
+// are written at the end of every frame that changed something).
 template <class T>
-Json Write(const T& value) {
+void Append(std::string& out, const T& value) {
   using namespace detail;
   if constexpr (std::is_same_v<T, bool>) {
-    return Json(value);
+    out += value ? "true" : "false";
   } else if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::int64_t>) {
-    return Json(static_cast<std::int64_t>(value));
+    AppendInteger(out, value);
   } else if constexpr (std::is_same_v<T, float>) {
-    return Json(static_cast<double>(value));
+    AppendFloat(out, value);
   } else if constexpr (std::is_same_v<T, std::string>) {
-    return Json(value);
+    AppendString(out, value);
   } else if constexpr (std::is_same_v<T, Number>) {
     const auto text = ExactText(value);
-    return text ? Json(*text) : Json(nullptr);
+    if (text)
+      AppendString(out, *text);
+    else
+      out += "null";
   } else if constexpr (std::is_same_v<T, Currency>) {
-    Json j = Json::object();
-    j["currency"] = value.currency;
-    j["count"] = Write(value.count);
-    return j;
+    out += "{\"currency\":";
+    AppendString(out, value.currency);
+    out += ",\"count\":";
+    Append(out, value.count);
+    out += '}';
   } else if constexpr (IsList<T>::value) {
-    Json j = Json::array();
-    for (const auto& element : value) j.push_back(Write(element));
-    return j;
+    out += '[';
+    bool first = true;
+    for (const auto& element : value) {
+      if (!first) out += ',';
+      first = false;
+      Append(out, element);
+    }
+    out += ']';
   } else if constexpr (IsShared<T>::value) {
-    return value ? Write(*value) : Json(nullptr);
+    if (value)
+      Append(out, *value);
+    else
+      out += "null";
   } else if constexpr (HasFields<T> || HasColumns<T>) {
-    Json j = Json::object();
-    std::apply([&](const auto&... field) { ((j[std::string(field.name)] = Write(value.*(field.member))), ...); },
-               FieldsOf<T>());
-    return j;
+    out += '{';
+    bool first = true;
+    std::apply(
+        [&](const auto&... field) {
+          auto one = [&](const auto& f) {
+            if (!first) out += ',';
+            first = false;
+            AppendString(out, f.name);
+            out += ':';
+            Append(out, value.*(f.member));
+          };
+          (one(field), ...);
+        },
+        FieldsOf<T>());
+    out += '}';
   } else if constexpr (std::is_enum_v<T>) {
-    return Json(static_cast<std::int64_t>(value));
+    AppendInteger(out, static_cast<std::int64_t>(value));
   } else {
     static_assert(kUnsupported<T>, "this field type cannot be saved");
   }
@@ -203,7 +235,9 @@ bool Read(const Json& j, T& out, const std::string& path, Problems& problems) {
 
 template <class T>
 std::string ToText(const T& record) {
-  return Write(record).dump();
+  std::string out;
+  Append(out, record);
+  return out;
 }
 
 // The record of a JSON text, read over `fallback` (so whatever cannot be read

@@ -3,6 +3,7 @@
 
 #include "tests/core/state_fixture.h"
 
+#include <bit>
 #include <cstdlib>
 #include <fstream>
 
@@ -106,6 +107,31 @@ TEST_F(SaveStoreTest, WholeRecordsComeBackWithNestedRecordsAndLists) {
   EXPECT_EQ(ToText(DataController::PaoShang), trade);
   ASSERT_EQ(DataController::PaoShang.geteds.size(), 1u);
   EXPECT_EQ(DataController::PaoShang.geteds[0]->item.price, Number(12));
+}
+
+TEST_F(SaveStoreTest, RecordTextsAndFloatsComeBackExactly) {
+  Start();
+  const std::vector<float> floats{0.1f, 0.05f, -0.f, 1e-45f, 3.4028235e38f, 16777217.f, 0.3333333f};
+  const std::string awkward = std::string("quote\" back\\ tab\t nl\n bell\x07 ") + "\xE7\x8E\x89 \xF0\x9F\x90\x89";
+  for (float f : floats) {
+    DataController::Player.daolvAddClick = f;
+    DataController::PaoShang.items = {paoShangItem("id", awkward, Number(1), "")};
+    DataController::SaveAll();
+    Restart();
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(DataController::Player.daolvAddClick), std::bit_cast<std::uint32_t>(f)) << f;
+    ASSERT_EQ(DataController::PaoShang.items.size(), 1u);
+    EXPECT_EQ(DataController::PaoShang.items[0].name, awkward);
+  }
+  // Bytes that are not UTF-8 cannot be JSON: they come back replaced, and
+  // the rest of the record with them.
+  DataController::PaoShang.items = {paoShangItem("id", "ab\xFF\xC0z", Number(1), "")};
+  DataController::Player.mijingCount = 4;
+  DataController::SaveAll();
+  Restart();
+  ASSERT_EQ(DataController::PaoShang.items.size(), 1u);
+  EXPECT_EQ(DataController::PaoShang.items[0].name, "ab\xEF\xBF\xBD\xEF\xBF\xBDz");
+  EXPECT_EQ(DataController::Player.mijingCount, 4);
+  EXPECT_FALSE(Warned("save.paoshang"));
 }
 
 TEST_F(SaveStoreTest, AValueOfAnotherTypeReadsAsTheDefaultAndIsKept) {
