@@ -93,6 +93,17 @@ bool AudioDevice::Open() {
   return true;
 }
 
+void AudioDevice::SetPaused(bool paused) {
+  if (!detail::Mixer().open) return;
+  if (paused) {
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+  } else {
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
+  }
+}
+
 bool AudioDevice::IsOpen() { return detail::Mixer().open; }
 bool AudioDevice::Unavailable() { return detail::Mixer().unavailable; }
 

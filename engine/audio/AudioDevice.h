@@ -20,6 +20,10 @@ class AudioDevice {
   static bool Unavailable();
   static void Close();
 
+  // Holds every voice and the music while the application is in the
+  // background; they go on where they were when it comes back.
+  static void SetPaused(bool paused);
+
   // The loudest sample the mixer has put out since the last call, 0..1 (a
   // level meter: what the player hears, after every volume and mute).
   static float TakePeakLevel();

@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/core/InputEvents.h"
@@ -171,6 +172,7 @@ int WindowedApp::Run(const WindowConfig& config, const std::function<void()>& bo
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   bool sleepBlocked = false;
+  bool audioPaused = false;
 
   while (!Application::QuitRequested()) {
     SDL_Event e;
@@ -192,6 +194,11 @@ int WindowedApp::Run(const WindowConfig& config, const std::function<void()>& bo
     Uint64 now = SDL_GetPerformanceCounter();
     double real = static_cast<double>(now - last) / frequency;
     last = now;
+
+    if (Application::Paused() != audioPaused) {
+      audioPaused = Application::Paused();
+      AudioDevice::SetPaused(audioPaused);
+    }
 
     if (Application::Paused()) {
       // Like a phone in the background: the game stands still until it is back.
