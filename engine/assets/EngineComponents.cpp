@@ -122,6 +122,15 @@ void RegisterEngineComponents() {
   R::Register<Image>("Image").Bind([](Image& img, const Properties& p) {
     BindGraphic(img, p);
     if (p.Has("sprite")) img.SetSprite(p.GetSprite("sprite"));
+    // The sprite's nine-slice borders in native pixels, [left, top, right,
+    // bottom] as the art notes list them. Borders belong to the sprite, so
+    // every image of it slices the same way.
+    if (p.Has("border")) {
+      std::vector<float> b = p.GetFloats("border");
+      if (b.size() != 4) p.Fail("border", "expected [left, top, right, bottom]");
+      if (!img.GetSprite()) p.Fail("border", "an image without a sprite has no borders");
+      img.GetSprite()->SetBorder(SpriteBorder{b[0], b[3], b[2], b[1]});
+    }
     if (p.Has("type"))
       img.SetType(Choose<Image::Type>(
           p, "type", {{"Simple", Image::Type::Simple}, {"Sliced", Image::Type::Sliced}, {"Filled", Image::Type::Filled}}));
