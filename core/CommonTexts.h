@@ -11,4 +11,8 @@ namespace TOLVE::Texts {
 // and the trade-event popup test for an empty text.
 inline constexpr std::string_view kBlank = "";
 
+// Between a currency's name and its amount, in reward lists and in the
+// floating currency notices ("Spirit Stones x300").
+inline constexpr std::string_view kNameAmountSeparator = " x";
+
 }  // namespace TOLVE::Texts

@@ -1,0 +1,77 @@
+// GameController: the main loop and the click experience.
+
+#include <climits>
+#include <exception>
+#include <string>
+
+#include "core/GameIds.h"
+#include "core/controllers/GameController.h"
+#include "core/rules/FeatureTimers.h"
+#include "core/state/DataController.h"
+#include "engine/base/Log.h"
+
+namespace TOLVE {
+
+namespace {
+// What the loop takes off both timers at every fixed step, whatever the
+// engine's fixed step really is.
+constexpr float kStep = 0.02f;
+constexpr float kSecond = 1.0f;
+constexpr float kNoticeInterval = 0.5f;
+}  // namespace
+
+engine::Task GameController::MainLoop() {
+  secondTimer = kSecond;
+  noticeTimer = kNoticeInterval;
+  co_await engine::NextFixedStep();
+  while (true) {
+    // Single precision on purpose: 1.0 less fifty steps of 0.02 is still
+    // above zero, so the tick comes on every 51st step.
+    secondTimer += -kStep;
+    noticeTimer += -kStep;
+    if (secondTimer < 0) {
+      secondTimer = kSecond;
+      // A fault in one second's work is logged; the loop goes on.
+      try {
+        Tick();
+      } catch (const std::exception& e) {
+        engine::Log::Error(std::string("main loop tick: ") + e.what());
+      }
+    }
+    if (noticeTimer < 0) {
+      noticeTimer = kNoticeInterval;
+      if (!noticeQueue.empty()) {
+        auto [amount, gain] = std::move(noticeQueue.front());
+        noticeQueue.pop_front();
+        ShowCurrencyNotice(amount, gain);
+      }
+    }
+    co_await engine::NextFixedStep();
+  }
+}
+
+void GameController::Tick() {
+  PlayerInfo& player = DataController::Player;
+  DataController::GameClock = DataController::GameClock + 1;
+  if (player.autoClickTime > 0) DataController::MainClicked.Raise();
+  // Counted down at every tick, below zero too; readers take 0 or less as
+  // no auto-click. It stops at the smallest value instead of wrapping.
+  if (player.autoClickTime > INT32_MIN) player.autoClickTime -= 1;
+
+  const Number expPerSecond = DataController::GetExpPerSecond();
+  if (expPerSecond > Number(0)) DataController::Add(Currency(std::string(Ids::kExp), expPerSecond), PopupType::None);
+  if (player.xianyuSecondAddLingshi > Number(0)) {
+    DataController::Add(Currency(std::string(Ids::kLingshi), player.xianyuSecondAddLingshi), PopupType::None);
+  }
+
+  TickYunYou();
+  TickLiLian();
+  TickMiJing();
+}
+
+void GameController::OnMainClicked() {
+  const Number amount = DataController::GetClickExp() * DataController::Player.doubleMoneyLevel;
+  DataController::Add(Currency(std::string(Ids::kExp), amount), PopupType::GameUI);
+}
+
+}  // namespace TOLVE
