@@ -231,6 +231,10 @@ void SaveStore::Disconnect() {
 bool SaveStore::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 void SaveStore::Fail(std::string_view what) {
+  // A failing file (a full disk, say) fails every frame: one line until it
+  // works again.
+  if (failing_) return;
+  failing_ = true;
   engine::Log::Error(engine::Format("save file {0}: {1} failed: {2}", file_.string(), what,
                                     db_ != nullptr ? sqlite3_errmsg(db_) : "not open"));
 }
@@ -341,6 +345,8 @@ bool SaveStore::Commit() {
   if (rc == SQLITE_DONE) {
     inTransaction_ = false;
     wroteSinceCommit_ = false;
+    if (failing_) engine::Log::Info(engine::Format("save file {0} is saving again", file_.string()));
+    failing_ = false;
     return true;
   }
   Fail("saving");

@@ -104,6 +104,7 @@ class SaveStore {
   sqlite3_stmt* commit_ = nullptr;
   bool inTransaction_ = false;
   bool wroteSinceCommit_ = false;
+  bool failing_ = false;  // an error was logged and no commit has worked since
   // What this store last wrote under each key, to skip identical writes.
   std::unordered_map<std::string, std::pair<SavedKind, std::optional<std::string>>> written_;
   std::set<std::string, std::less<>> reported_;
