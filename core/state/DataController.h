@@ -100,8 +100,9 @@ class DataController {
   // Opens the save file (DefaultSavePath() when none is given), after
   // committing and closing any open one. A damaged file is set aside and a
   // fresh one started; TakeStartupNotice() then has a message for the player.
-  // LoadAll opens the default file when none is open; any other use before
-  // that works on a store in memory.
+  // LoadAll opens the default file when no file is open. Any use of the
+  // state before that (which the game never makes) works on a store in
+  // memory that LoadAll then replaces.
   static void OpenSave(const std::filesystem::path& file);
   static void OpenSave();
   // Commits and closes the save file.

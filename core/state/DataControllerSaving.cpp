@@ -24,6 +24,7 @@ namespace {
 struct SaveFileState {
   std::unique_ptr<SaveStore> store;
   bool fileOpen = false;  // false: no store, or a store in memory only
+  bool early = false;     // the store in memory was made by a use before any open
   std::optional<std::string> notice;
   std::int64_t lastCommitSecond = LLONG_MIN;
 };
@@ -76,6 +77,7 @@ SaveStore& DataController::Store() {
   if (!S().store) {
     engine::Log::Warning("game state used before the save file was opened; working in memory");
     S().store = SaveStore::OpenInMemory();
+    S().early = true;
   }
   return *S().store;
 }
@@ -84,6 +86,7 @@ void DataController::OpenSave(const std::filesystem::path& file) {
   CloseSave();
   SaveStore::OpenResult opened = SaveStore::Open(file);
   S().store = std::move(opened.store);
+  S().early = false;
   S().fileOpen = opened.outcome != SaveStore::OpenOutcome::Unavailable;
   if (opened.outcome == SaveStore::OpenOutcome::MovedAside) S().notice = std::string(StateTexts::kSaveMovedAside);
   if (opened.outcome == SaveStore::OpenOutcome::Unavailable) S().notice = std::string(StateTexts::kSaveUnavailable);
@@ -283,7 +286,9 @@ void DataController::EndFrame() {
 }
 
 void DataController::LoadAll() {
-  if (!S().store) OpenSave();
+  // The game's own file, even when something used the state too early and
+  // got a store in memory.
+  if (!S().store || S().early) OpenSave();
   const std::int64_t now = WallClock::NowUnixSeconds();
 
   OpenPopupCount = 0;

@@ -298,6 +298,26 @@ TEST_F(SaveStoreTest, TheFileAndItsFoldersAreCreatedOnFirstRun) {
   EXPECT_TRUE(DataController::IsSaveOpen());
 }
 
+TEST_F(SaveStoreTest, LoadAllOpensTheDefaultFileEvenAfterAnEarlyUse) {
+  const char* before = std::getenv("TOLVE_SAVE_PATH");
+  const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+  const auto file = dir_ / "default" / "save.db";
+  setenv("TOLVE_SAVE_PATH", file.string().c_str(), 1);
+
+  DataController::Add(C("exp", 5), PopupType::None);  // before any open: in memory
+  EXPECT_FALSE(DataController::IsSaveOpen());
+  DataController::LoadAll();
+  EXPECT_TRUE(DataController::IsSaveOpen());
+  DataController::Add(C("exp", 2), PopupType::None);
+  DataController::SaveAll();
+  EXPECT_EQ(RawSave(file).Value("exp"), "2");
+
+  if (saved)
+    setenv("TOLVE_SAVE_PATH", saved->c_str(), 1);
+  else
+    unsetenv("TOLVE_SAVE_PATH");
+}
+
 TEST_F(SaveStoreTest, TheDefaultLocationFollowsTheEnvironment) {
   struct Env {
     const char* name;
