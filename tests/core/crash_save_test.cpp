@@ -204,7 +204,9 @@ void CheckBookkeeping(int frame) {
   std::int64_t rounds = 0;
   if (trips > 0) rounds = kTripRounds * (trips - 1) + (trip.running ? kTripRounds - trip.roundsLeft : kTripRounds);
   EXPECT_EQ(balance("xianlu"), kRoundReward * rounds);
-  if (trips == 0) EXPECT_FALSE(trip.running);
+  if (trips == 0) {
+    EXPECT_FALSE(trip.running);
+  }
 
   // One damage a tick, a kill every third tick, each paid once.
   const std::int64_t ticks = DC::GameClock.rawValue;

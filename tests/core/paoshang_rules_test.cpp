@@ -155,7 +155,9 @@ TEST_F(PaoShangTest, PricesAreDrawnWithTheUpperBoundExcluded) {
   for (int i = 0; i < 300; ++i) {
     Run().RefreshMarket();
     for (const paoShangItem& item : Run().items) {
-      if (item.id == "a" || item.id == "b") EXPECT_EQ(item.price.rawValue, 100);
+      if (item.id == "a" || item.id == "b") {
+        EXPECT_EQ(item.price.rawValue, 100);
+      }
       if (item.id == "c") seen.insert(item.price.rawValue);
     }
   }
