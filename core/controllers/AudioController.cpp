@@ -13,7 +13,10 @@ AudioController* AudioController::Instance() {
 
 void AudioController::OnCreate() { SharedInstance = this; }
 
-void AudioController::PlaySfx(SfxType cue) { engine::EffectsChannel::Play(SoundCues::AssetPathOf(cue)); }
+void AudioController::PlaySfx(SfxType cue) {
+  SfxRequested.Raise(cue);
+  engine::EffectsChannel::Play(SoundCues::AssetPathOf(cue));
+}
 
 void AudioController::PlayMusic(BgmType cue) { engine::MusicChannel::Play(SoundCues::AssetPathOf(cue)); }
 

@@ -5,6 +5,7 @@
 // nothing. Muting is done on the channels themselves (start-up, settings).
 
 #include "core/controllers/SoundCues.h"
+#include "engine/base/Event.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -15,6 +16,10 @@ class AudioController : public engine::Component {
   // The controller of the loaded scenes: the one stored when it was
   // created, or else the first one found (null when there is none).
   static AudioController* Instance();
+
+  // Raised with every effect asked for through PlaySfx, muted or not (the
+  // tests listen to it: the channels do not say which sound they play).
+  static inline engine::Event<SfxType> SfxRequested;
 
   // The effect once.
   void PlaySfx(SfxType cue);
