@@ -9,6 +9,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <utility>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +24,8 @@
 #include "core/state/DataController.h"
 #include "core/state/GameRandom.h"
 #include "core/state/WallClock.h"
+#include "engine/assets/AssetRoot.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/EffectsChannel.h"
 #include "engine/audio/MusicChannel.h"
 #include "engine/base/Log.h"
@@ -49,6 +54,80 @@ inline void CopyAssetFolders(const std::filesystem::path& from, const std::files
   }
 }
 
+// The asset folder of the controller tests, made once per process: the
+// build's tables, settings, fonts, sounds, interface sprites and the
+// controllers' own templates, with plain panels in place of the main screen
+// and the first-run narration, so that these tests do not depend on the
+// screens.
+inline std::filesystem::path ControllerAssetRoot() {
+  struct Folder {
+    std::filesystem::path path;
+    ~Folder() {
+      std::error_code ec;
+      std::filesystem::remove_all(path, ec);
+    }
+  };
+  static const Folder folder = [] {
+    const std::filesystem::path build = engine::AssetRoot();
+    Folder f{std::filesystem::path(OutputDir()) / ("controllers-assets-" + std::to_string(getpid()))};
+    std::filesystem::remove_all(f.path);
+    CopyAssetFolders(build, f.path,
+                     {"tables", "settings", "fonts", "sounds", "sprites/ui", "sprites/currency", "sprites/daolv", "sprites/challenge", "templates/scenes",
+                      "templates/effects", "templates/ui", "templates/services"});
+    std::filesystem::create_directories(f.path / "templates/popups");
+    for (const char* name : {"GameUI", "FirstLoadingUI"}) {
+      std::ofstream(f.path / "templates/popups" / (std::string(name) + ".json"))
+          << R"({"name": ")" << name << R"(", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+                "components": [{"type": "Image", "properties": {"sprite": {"sprite": "sprites/ui/bg_game"}}},
+                               {"type": "Popup"}],
+                "children": [{"name": "Title", "rect": {"size": [900, 140], "pos": [0, 700]},
+                  "components": [{"type": "Text", "properties": {"text": ")"
+          << name << R"(", "fontSize": 72, "bold": true, "color": "#f2c95b"}}]}]})";
+    }
+    return f;
+  }();
+  return folder.path;
+}
+
+// Writes a file of the controller tests' asset folder (use a name of the
+// test's own: the asset cache keeps what it read).
+inline void WriteTestAsset(const std::string& relative, const std::string& content) {
+  const std::filesystem::path file = ControllerAssetRoot() / relative;
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
+}
+
+// A panel template under templates/popups/<name>: a framed panel with a
+// title, a line of text and an "Ok" button, with the open and close states
+// of a panel's animator; extraComponents are added to its root.
+inline void WriteTestPanel(const std::string& name, const std::string& extraComponents = R"({"type": "Popup"})",
+                           const std::string& title = "A panel") {
+  WriteTestAsset("templates/popups/" + name + ".json", R"({
+    "name": ")" + name + R"(",
+    "rect": {"size": [860, 900]},
+    "components": [
+      {"type": "Image", "properties": {"sprite": {"sprite": "sprites/ui/panel"}, "type": "Sliced", "border": [72, 72, 72, 72]}},
+      )" + extraComponents + R"(,
+      {"type": "Animator", "properties": {"states": [
+        {"name": "Open", "duration": 0.25, "scaleFrom": [0.8, 0.8, 1], "scaleTo": [1, 1, 1], "ease": "OutBack"},
+        {"name": "Close", "duration": 0.2, "scaleFrom": [1, 1, 1], "scaleTo": [0.8, 0.8, 1], "alphaFrom": 1, "alphaTo": 0}
+      ], "entry": "Open"}}
+    ],
+    "children": [
+      {"name": "Title", "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "size": [560, 120]},
+       "components": [{"type": "Image", "properties": {"sprite": {"sprite": "sprites/ui/panel_title"}, "type": "Sliced", "border": [96, 0, 96, 0]}}],
+       "children": [{"name": "Text", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+         "components": [{"type": "Text", "properties": {"text": ")" + title + R"(", "fontSize": 48, "bold": true, "color": "#f6f0e1"}}]}]},
+      {"name": "Body", "rect": {"size": [700, 300], "pos": [0, 80]},
+       "components": [{"type": "Text", "properties": {"text": "Panels open over a dim overlay; what lies below stays visible, dimmed.", "fontSize": 38, "color": "#f6f0e1"}}]},
+      {"name": "Ok", "rect": {"size": [300, 120], "pos": [0, -300]},
+       "components": [{"type": "Image", "properties": {"sprite": {"sprite": "sprites/ui/btn_primary"}, "type": "Sliced", "border": [60, 44, 60, 52]}}, {"type": "Button"}],
+       "children": [{"name": "Text", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+         "components": [{"type": "Text", "properties": {"text": "Ok", "fontSize": 44, "bold": true, "color": "#f6f0e1"}}]}]}
+    ]
+  })");
+}
+
 class ControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -61,10 +140,15 @@ class ControllerTest : public ::testing::Test {
     std::filesystem::create_directories(dir_);
     saveFile_ = dir_ / "save.db";
     accountFile_ = dir_ / "account.json";
-    setenv("TOLVE_SAVE_PATH", saveFile_.c_str(), 1);
-    setenv("TOLVE_ACCOUNT_PATH", accountFile_.c_str(), 1);
+    Keep("TOLVE_SAVE_PATH", saveFile_.string());
+    Keep("TOLVE_ACCOUNT_PATH", accountFile_.string());
+    // (Every test of this program reads the same folder, so what the asset
+    // cache holds stays right from one test to the next.)
+    Keep("TOLVE_ASSETS", ControllerAssetRoot().string());
 
-    harness_ = std::make_unique<Harness>();
+    // Half the reference size draws four times faster; screenshots use
+    // the full size.
+    harness_ = std::make_unique<Harness>(FullSizeScreen() ? 1080 : 540, FullSizeScreen() ? 1920 : 960);
     DataController::Reset();
     WallClock::UseFixed(kStartTime, 0);
     GameRandom::Seed(20261230);
@@ -86,11 +170,19 @@ class ControllerTest : public ::testing::Test {
     DataController::Reset();
     WallClock::UseSystem();
     GameRandom::Reseed();
-    unsetenv("TOLVE_SAVE_PATH");
-    unsetenv("TOLVE_ACCOUNT_PATH");
+    for (const auto& [name, value] : environment_) {
+      if (value) {
+        setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        unsetenv(name.c_str());
+      }
+    }
     std::error_code ec;
     if (!HasFailure()) std::filesystem::remove_all(dir_, ec);
   }
+
+  // Tests that take screenshots draw at the full reference size.
+  virtual bool FullSizeScreen() const { return false; }
 
   // A returning player: the player record saved before the game starts.
   void SavePlayer(bool firstGame, std::int32_t doubleMoneyLevel = 1) {
@@ -141,6 +233,14 @@ class ControllerTest : public ::testing::Test {
     return n;
   }
 
+  // Sets an environment variable for the test's life.
+  void Keep(const std::string& name, const std::string& value) {
+    const char* old = std::getenv(name.c_str());
+    environment_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+    setenv(name.c_str(), value.c_str(), 1);
+  }
+
+  std::vector<std::pair<std::string, std::optional<std::string>>> environment_;
   std::unique_ptr<Harness> harness_;
   std::filesystem::path dir_;
   std::filesystem::path saveFile_;
