@@ -7,10 +7,10 @@
 #include <string>
 
 #include "core/controllers/ServiceSettings.h"
-#include "engine/assets/Template.h"
 #include "engine/services/AccountLoginDialog.h"
 #include "engine/services/StoreAccountService.h"
 #include "engine/ui/TextField.h"
+#include "screens/login/LoginScene.h"
 #include "tests/controllers/ControllerFixture.h"
 
 namespace tolve::test {
@@ -142,12 +142,10 @@ class AccountPicture : public AccountTest {
 };
 
 TEST_F(AccountPicture, TheLoginDialog) {
-  Init();
-  harness_->Boot([] {
-    // The login scene's backdrop, for a realistic picture.
-    if (auto login = engine::Assets::LoadTemplate("templates/scenes/Login")) login->Instantiate();
-  }, "login");
-  StoreAccountService::Login({"public_profile"}, [](const StoreAccountResult&) {});
+  harness_->Boot([] { BuildLoginScene(); }, "login");
+  harness_->StepFrames(1);
+  ASSERT_TRUE(harness_->Tap("Canvas/SafeArea/LoginUI/LoginButton"));
+  ASSERT_TRUE(StoreAccountService::IsLoginShowing());
   harness_->Component<engine::TextField>("AccountLogin/Dialog/NameField")->SetValue("Mei");
   harness_->StepFrames(3);
   EXPECT_FALSE(harness_->RenderPng("controllers-login-dialog.png").empty());
