@@ -144,6 +144,13 @@ void GameUI::BuildPages() {
   }
 }
 
+// The screen covers the whole safe area with its own background, so the dim
+// overlay that every panel gets behind it can never be seen; it is hidden
+// rather than drawn under the screen in every frame.
+void GameUI::OnStart() {
+  if (engine::SceneObject* overlay = Overlay()) overlay->SetActive(false);
+}
+
 void GameUI::OnDestroy() {
   listeners_.Clear();
   ticker_.Stop();

@@ -132,6 +132,7 @@ class GameUI : public Popup {
  protected:
   void OnCreate() override;
   void OnShow() override;
+  void OnStart() override;
   void OnDestroy() override;
 
  private:

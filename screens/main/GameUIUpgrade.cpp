@@ -40,17 +40,16 @@ void GameUI::OnUpgradeClick() {
   const Number next = DataController::GetAmount(Ids::kLevel) + 1;
   for (const LevelData& row : GlobalConfig::LevelConfig) {
     if (Number(row.level) == next && row.showAni == 1) {
-      GameController* controller = GameController::Instance();
-      if (!controller) break;
       upgradePending = true;
       const std::int32_t open = DataController::OpenPopupCount;
-      auto self = engine::Ref<GameUI>(this);
-      controller->ShowLevelUp([self, name = row.name] {
-        if (GameUI* ui = self.Get()) ui->ShowRealmReached(name);
-      });
-      if (DataController::OpenPopupCount > open) return;
-      upgradePending = false;
-      break;
+      if (GameController* controller = GameController::Instance()) {
+        auto self = engine::Ref<GameUI>(this);
+        controller->ShowLevelUp([self, name = row.name] {
+          if (GameUI* ui = self.Get()) ui->ShowRealmReached(name);
+        });
+      }
+      if (DataController::OpenPopupCount <= open) ShowRealmReached(row.name);
+      return;
     }
   }
   DoUpgrade();

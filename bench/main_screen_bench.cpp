@@ -1,0 +1,123 @@
+// One frame of the game scene with the main screen open, drawn by the
+// headless software renderer at 1080x1920: with a tap on the tap zone in
+// every frame (experience, sound cue, click effect, counter redraw, the
+// save's frame-end commit), with no input at all (only the figures'
+// breathing and the once-a-second ticks move), and with the breathing
+// stopped too.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/GameIds.h"
+#include "core/config/GlobalConfig.h"
+#include "core/controllers/GameScene.h"
+#include "core/state/DataController.h"
+#include "engine/base/Event.h"
+#include "engine/core/SceneObject.h"
+#include "engine/motion/Tweens.h"
+#include "engine/render/RenderSystem.h"
+#include "screens/effects/EffectComponents.h"
+#include "screens/main/MainScreenComponents.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+using namespace TOLVE;
+
+// A scratch save for the benchmark, never the player's own.
+std::filesystem::path ScratchSave() {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("tolve-bench-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path file = dir / "save.db";
+  std::filesystem::remove(file);
+  setenv("TOLVE_SAVE_PATH", file.c_str(), 1);
+  setenv("TOLVE_ACCOUNT_PATH", (dir / "account.json").c_str(), 1);
+  return file;
+}
+
+// A mid-game player in front of the main screen, with four companions.
+std::unique_ptr<tolve::test::Harness> StartMainScreen() {
+  const std::filesystem::path save = ScratchSave();
+  DataController::Reset();
+  RegisterMainScreenComponents();
+  RegisterEffectComponents();
+  auto harness = std::make_unique<tolve::test::Harness>(1080, 1920);
+  DataController::OpenSave(save);
+  PlayerInfo player(false, 2, 0);
+  player.currentPlot = 6;
+  player.lingmaiSecondAddExp = Number(3460);
+  DataController::Save(Ids::kPlayerKey, player);
+  DataController::SetAmount(Currency(std::string(Ids::kLevel), Number(31)));
+  DataController::SetAmount(Currency(std::string(Ids::kExp), Number(486213)));
+  DataController::SetAmount(Currency(std::string(Ids::kLingshi), Number(73950)));
+  harness->Boot([] { BuildGameScene(); }, "game");
+  int companions = 0;
+  for (const DaoLvData& row : GlobalConfig::DaoLvConfig) {
+    if (companions++ == 4) break;
+    DataController::Save(row.id, true);
+  }
+  harness->StepFrames(5);
+  DataController::DaoLvChanged.Raise();
+  harness->StepFrames(5);
+  return harness;
+}
+
+void Finish(std::unique_ptr<tolve::test::Harness>& harness) {
+  harness.reset();
+  DataController::Reset();
+}
+
+void BM_MainScreenFrameWithTap(benchmark::State& state) {
+  auto harness = StartMainScreen();
+  const engine::Vec2 zone = harness->ScreenCenterOf("Canvas/SafeArea/GameUI/Pages/MainPage/TapZone");
+  const auto before = engine::RenderSystem::Current()->GetStats();
+  int clicks = 0;
+  engine::Subscription counting(DataController::MainClicked, [&clicks] { ++clicks; });
+  for (auto _ : state) {
+    harness->PointerDown(zone);
+    harness->PointerUp(zone);
+    harness->Runner().Frame();
+  }
+  const auto after = engine::RenderSystem::Current()->GetStats();
+  state.counters["drawn"] =
+      static_cast<double>(after.framesDrawn - before.framesDrawn) / static_cast<double>(state.iterations());
+  state.counters["clicks"] = static_cast<double>(clicks) / static_cast<double>(state.iterations());
+  counting.Reset();
+  Finish(harness);
+}
+BENCHMARK(BM_MainScreenFrameWithTap)->Unit(benchmark::kMillisecond);
+
+void BM_MainScreenFrameIdle(benchmark::State& state) {
+  auto harness = StartMainScreen();
+  const auto before = engine::RenderSystem::Current()->GetStats();
+  for (auto _ : state) harness->Runner().Frame();
+  const auto after = engine::RenderSystem::Current()->GetStats();
+  state.counters["drawn"] =
+      static_cast<double>(after.framesDrawn - before.framesDrawn) / static_cast<double>(state.iterations());
+  Finish(harness);
+}
+BENCHMARK(BM_MainScreenFrameIdle)->Unit(benchmark::kMillisecond);
+
+// The same with the figures' breathing stopped: most frames change nothing
+// on screen and draw nothing; the counters' once-a-second redraws remain.
+void BM_MainScreenFrameStill(benchmark::State& state) {
+  auto harness = StartMainScreen();
+  // Past the longest pause before a figure starts to breathe.
+  harness->AdvanceSeconds(1.5);
+  engine::Tweens::KillAll();
+  harness->StepFrames(2);
+  const auto before = engine::RenderSystem::Current()->GetStats();
+  for (auto _ : state) harness->Runner().Frame();
+  const auto after = engine::RenderSystem::Current()->GetStats();
+  state.counters["drawn"] =
+      static_cast<double>(after.framesDrawn - before.framesDrawn) / static_cast<double>(state.iterations());
+  Finish(harness);
+}
+BENCHMARK(BM_MainScreenFrameStill)->Unit(benchmark::kMillisecond);
+
+}  // namespace
