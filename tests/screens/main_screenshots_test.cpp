@@ -61,12 +61,8 @@ TEST_P(MainScreenPictureTest, MidGame) {
   SetBalance(Ids::kQigan, 88);
   SetBalance(Ids::kLinggen, 55);
   DataController::Save(Ids::kGameClockKey, Number(40 * 60 + 37));
-  int shown = 0;
-  for (const DaoLvData& row : GlobalConfig::DaoLvConfig) {
-    (void)row;
-    if (shown++ < 4) continue;
-  }
   Start();
+  // Four companions in the strip.
   int obtained = 0;
   for (const DaoLvData& row : GlobalConfig::DaoLvConfig) {
     if (obtained++ == 4) break;
