@@ -33,11 +33,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/services/RewardedVideoService.h"
 #include "engine/services/StoreAccountService.h"
-#include "screens/breakthrough/BreakthroughComponents.h"
-#include "screens/effects/EffectComponents.h"
-#include "screens/main/MainScreenComponents.h"
-#include "screens/reward/RewardComponents.h"
-#include "screens/story/StoryComponents.h"
+#include "screens/ScreenComponents.h"
 #include "tests/support/Harness.h"
 
 namespace tolve::test {
@@ -69,11 +65,7 @@ class FirstHourTest : public ::testing::Test {
     engine::MusicChannel::Stop(0);
     engine::EffectsChannel::SetMuted(false);
     RegisterControllerComponents();
-    RegisterMainScreenComponents();
-    RegisterEffectComponents();
-    RegisterRewardComponents();
-    RegisterStoryComponents();
-    RegisterBreakthroughComponents();
+    RegisterScreenComponents();
     DataController::OpenSave(dir_ / "save.db");
     logId_ = engine::Log::AddListener([this](const engine::LogLine& line) {
       if (line.level >= engine::LogLevel::Error) errors_.push_back(line.text);
