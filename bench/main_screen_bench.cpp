@@ -41,7 +41,8 @@ std::filesystem::path ScratchSave() {
 }
 
 // A mid-game player in front of the main screen, with four companions.
-std::unique_ptr<tolve::test::Harness> StartMainScreen() {
+// treasureInterval: seconds between flying treasures (0: as the tables say).
+std::unique_ptr<tolve::test::Harness> StartMainScreen(std::int32_t treasureInterval = 0) {
   const std::filesystem::path save = ScratchSave();
   DataController::Reset();
   RegisterMainScreenComponents();
@@ -56,6 +57,9 @@ std::unique_ptr<tolve::test::Harness> StartMainScreen() {
   DataController::SetAmount(Currency(std::string(Ids::kExp), Number(486213)));
   DataController::SetAmount(Currency(std::string(Ids::kLingshi), Number(73950)));
   harness->Boot([] { BuildGameScene(); }, "game");
+  // The tables are loaded; the main screen, which reads the interval, opens
+  // in a later frame.
+  if (treasureInterval > 0) GlobalConfig::Configuration[std::string(ConfigKeys::kDropInterval)] = treasureInterval;
   int companions = 0;
   for (const DaoLvData& row : GlobalConfig::DaoLvConfig) {
     if (companions++ == 4) break;
@@ -103,10 +107,11 @@ void BM_MainScreenFrameIdle(benchmark::State& state) {
 }
 BENCHMARK(BM_MainScreenFrameIdle)->Unit(benchmark::kMillisecond);
 
-// The same with the figures' breathing stopped: most frames change nothing
-// on screen and draw nothing; the counters' once-a-second redraws remain.
+// The same with the figures' breathing stopped and no flying treasure:
+// most frames change nothing on screen and draw nothing; the counters'
+// once-a-second redraws remain.
 void BM_MainScreenFrameStill(benchmark::State& state) {
-  auto harness = StartMainScreen();
+  auto harness = StartMainScreen(1000000);
   // Past the longest pause before a figure starts to breathe.
   harness->AdvanceSeconds(1.5);
   engine::Tweens::KillAll();
