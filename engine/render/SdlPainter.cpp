@@ -108,6 +108,17 @@ SDL_Texture* SdlPainter::SpriteTexture(const Sprite& sprite, Vec2 pixelSize) {
   return cache_.Get(key, 1, surface);
 }
 
+SDL_Texture* SdlPainter::WhiteTexture() {
+  static const std::uint64_t key = NewPictureKey();
+  if (SDL_Texture* t = cache_.Get(key, 1, nullptr)) return t;
+  SDL_Surface* pixel = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!pixel) return nullptr;
+  SDL_FillRect(pixel, nullptr, SDL_MapRGBA(pixel->format, 255, 255, 255, 255));
+  SDL_Texture* t = cache_.Get(key, 1, pixel);
+  SDL_FreeSurface(pixel);
+  return t;
+}
+
 void SdlPainter::Quad(const Affine2& m, RectF rect, Color color, SDL_Texture* texture, RectF uv) {
   const float a = color.a * alpha_;
   if (a * 255.0f < 0.5f || rect.w == 0 || rect.h == 0) return;
@@ -142,6 +153,36 @@ void SdlPainter::Quad(const Affine2& m, RectF rect, Color color, SDL_Texture* te
       SDL_RenderCopyExF(r_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     }
     return;
+  }
+  // Turned (and mirrored) but not skewed: one rotated copy. SDL's software
+  // renderer maps the texture of the second triangle of a geometry quad
+  // wrongly once the quad reaches past the target's edges, so geometry is
+  // kept for the skewed case only.
+  const float colX = std::sqrt(m.a * m.a + m.c * m.c), colY = std::sqrt(m.b * m.b + m.d * m.d);
+  const bool skewed = std::fabs(m.a * m.b + m.c * m.d) > 1e-4f * std::max(1.0f, colX * colY);
+  if (!skewed && colX > 0 && colY > 0) {
+    SDL_Texture* source = texture ? texture : WhiteTexture();
+    if (source) {
+      const bool mirrored = m.Determinant() < 0;
+      const float degrees = std::atan2(m.c, m.a) * 180.0f / 3.14159265358979f;
+      const Vec2 centre = m.Apply({rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f});
+      const float w = std::fabs(rect.w) * colX, h = std::fabs(rect.h) * colY;
+      SDL_FRect dst{centre.x - w * 0.5f, H - centre.y - h * 0.5f, w, h};
+      SDL_Rect src{0, 0, 1, 1};
+      if (texture) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        float sx0 = uv.x * tw, sx1 = (uv.x + uv.w) * tw;
+        float sy0 = (1.0f - (uv.y + uv.h)) * th, sy1 = (1.0f - uv.y) * th;
+        src = {static_cast<int>(std::lround(sx0)), static_cast<int>(std::lround(sy0)),
+               std::max(1, static_cast<int>(std::lround(sx1 - sx0))), std::max(1, static_cast<int>(std::lround(sy1 - sy0)))};
+      }
+      SDL_SetTextureColorMod(source, cr, cg, cb);
+      SDL_SetTextureAlphaMod(source, ca);
+      // Screen y runs down, so a counter-clockwise turn is a negative angle.
+      SDL_RenderCopyExF(r_, source, &src, &dst, -degrees, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+      return;
+    }
   }
   SDL_Color c{cr, cg, cb, ca};
   Vec2 p[4] = {m.Apply({rect.x, rect.y}), m.Apply({rect.x + rect.w, rect.y}), m.Apply({rect.x + rect.w, rect.y + rect.h}),

@@ -70,6 +70,8 @@ class SdlPainter final : public Painter {
 
  private:
   SDL_Texture* SpriteTexture(const Sprite& sprite, Vec2 pixelSize);
+  // One white pixel, for turned plain-colour rects.
+  SDL_Texture* WhiteTexture();
   void Quad(const Affine2& m, RectF rect, Color color, SDL_Texture* texture, RectF uv);
 
   SDL_Renderer* r_;
