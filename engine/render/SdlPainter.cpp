@@ -202,6 +202,14 @@ void SdlPainter::DrawQuad(const Transform& t, RectF rect, Color color, const Spr
                           Vec2 spritePixelSize) {
   const Affine2& m = t.LocalToWorld();
   SDL_Texture* texture = nullptr;
+  if (sprite && sprite->SolidColor()) {
+    // A one-colour sprite (the dim overlay behind every panel) is a plain
+    // fill: a full-screen scaled copy of one pixel costs the software
+    // renderer many milliseconds, a fill almost nothing.
+    const Color& c = *sprite->SolidColor();
+    Quad(m, rect, {color.r * c.r, color.g * c.g, color.b * c.b, color.a * c.a}, nullptr, uv);
+    return;
+  }
   if (sprite) {
     if (spritePixelSize.x <= 0 || spritePixelSize.y <= 0) {
       Vec2 ws = m.ScaleFactors();

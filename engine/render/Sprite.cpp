@@ -124,6 +124,7 @@ std::shared_ptr<Sprite> Sprite::FromBytes(std::vector<unsigned char> bytes, bool
 std::shared_ptr<Sprite> Sprite::FromColor(Color color) {
   std::shared_ptr<Sprite> sprite(new Sprite());
   sprite->name_ = "colour";
+  sprite->solid_ = color;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return nullptr;
   auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ class Sprite {
 
   const std::string& Name() const { return name_; }
   bool IsVector() const { return isVector_; }
+  // The colour of a FromColor sprite, which draws as a plain fill; none for
+  // pictures.
+  const std::optional<Color>& SolidColor() const { return solid_; }
   // Size in native pixels.
   Vec2 NativeSize() const { return nativeSize_; }
 
@@ -64,6 +68,7 @@ class Sprite {
   Vec2 nativeSize_{1, 1};
   SpriteBorder border_;
   std::uint64_t id_ = 0;
+  std::optional<Color> solid_;
   std::unique_ptr<Raster> raster_;
 };
 

@@ -86,7 +86,9 @@ TEST_P(VideoTiming, TheBonusRunsOnlyWhenTheGrantComesMoreThanFiveSecondsAfterThe
   AdvanceTo(rewardTimes_[0] + 0.2);
   harness_->Runner().Frame(0.05);
   EXPECT_EQ(grants_, c.grants ? 1 : 0);
-  if (c.grants) EXPECT_NEAR(grantTime_ - rewardTimes_[0], 0.2, 1e-6);
+  if (c.grants) {
+    EXPECT_NEAR(grantTime_ - rewardTimes_[0], 0.2, 1e-6);
+  }
   harness_->AdvanceSeconds(1);
   EXPECT_EQ(grants_, c.grants ? 1 : 0);
 }

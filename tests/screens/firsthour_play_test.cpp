@@ -82,7 +82,9 @@ TEST_F(FirstHourPlayTest, ANewPlayerPlaysTheTutorialAsFarAsTheBuiltScreensReach)
       // The tap hint points at the cultivation circle.
       engine::SceneObject* zone = Main()->Owner()->Find("Pages/MainPage/TapZone");
       ASSERT_NE(zone, nullptr);
-      if (taps == 0) EXPECT_TRUE(Main()->clickTip->ActiveSelf());
+      if (taps == 0) {
+        EXPECT_TRUE(Main()->clickTip->ActiveSelf());
+      }
       TapAt(zone);
       ++taps;
     } else if (before == State(5, 0)) {
@@ -115,7 +117,9 @@ TEST_F(FirstHourPlayTest, ANewPlayerPlaysTheTutorialAsFarAsTheBuiltScreensReach)
   } else {
     ASSERT_FALSE(stoppedAt.empty());
     // The highlighted tab was pressed through the overlay: its page shows.
-    if (Now() == State(4, 1)) EXPECT_TRUE(Main()->panels.at(1)->ActiveSelf());
+    if (Now() == State(4, 1)) {
+      EXPECT_TRUE(Main()->panels.at(1)->ActiveSelf());
+    }
     std::cout << "[ first hour ] the tutorial stops at " << stoppedAt << "\n";
     RecordProperty("stoppedAt", stoppedAt);
   }

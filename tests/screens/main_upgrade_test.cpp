@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/config/GlobalConfig.h"
+#include "core/config/TableLoader.h"
 #include "engine/assets/Assets.h"
 #include "tests/screens/main_fixture.h"
 
@@ -21,8 +22,10 @@ class UpgradeTest : public MainScreenTest {
   Number ExpCost() { return DataController::GetUpgradeCost(Ids::kExp); }
   Number Level() { return DataController::GetAmount(Ids::kLevel); }
   void PressUpgrade() { ASSERT_TRUE(TapMain("Pages/MainPage/upgrade")); }
-  // The first level whose realm row plays the break-through.
+  // The first level whose realm row plays the break-through, from the
+  // shipped tables (read here when no earlier test of the process has).
   static std::int32_t ShowAniLevel() {
+    if (GlobalConfig::LevelConfig.empty()) GlobalConfig::LoadAll(FileTableSource(engine::AssetRoot().string()));
     for (const LevelData& row : GlobalConfig::LevelConfig)
       if (row.showAni == 1) return row.level;
     return 0;
