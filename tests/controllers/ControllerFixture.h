@@ -32,6 +32,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/services/RewardedVideoService.h"
 #include "engine/services/StoreAccountService.h"
+#include "screens/ScreenComponents.h"
 #include "tests/support/Harness.h"
 
 namespace tolve::test {
@@ -158,6 +159,7 @@ class ControllerTest : public ::testing::Test {
     engine::MusicChannel::SetMuted(false);
     engine::EffectsChannel::SetMuted(false);
     RegisterControllerComponents();
+    RegisterScreenComponents();  // the game scene carries the tutorial panel
     DataController::OpenSave(saveFile_);
     logId_ = engine::Log::AddListener([this](const engine::LogLine& line) { log_.push_back(line); });
   }
