@@ -15,4 +15,12 @@ inline constexpr std::string_view kBlank = "";
 // floating currency notices ("Spirit Stones x300").
 inline constexpr std::string_view kNameAmountSeparator = " x";
 
+// A count against its maximum: the tickets of a secret realm, the hit points
+// of a training enemy. {0} the current, {1} the maximum.
+inline constexpr std::string_view kCurrentMaxFormat = "{0}/{1}";
+
+// The lock text of a wandering trip or a training area that opens at a
+// realm: {0} the realm's name.
+inline constexpr std::string_view kUnlockRealmFormat = "Opens at {0}";
+
 }  // namespace TOLVE::Texts
