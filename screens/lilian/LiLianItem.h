@@ -1,0 +1,96 @@
+#pragma once
+// LiLianItem: one training area on the training page.
+//
+// The area's current enemy stands with its hit points; the attack button
+// deals 1 damage, and a kill pays the enemy's rewards (times the fortune
+// factor) and restores its hit points. Automatic fight is bought per enemy,
+// in the order of the area's enemies; while the current enemy fights
+// automatically the scene controller's timers deal the damage, once a
+// second, and the row shows a label in place of its attack and buy buttons.
+// The change-enemy button opens the list of the area's enemies.
+//
+// Whether the area is open is decided once, when the page is built.
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "core/config/ConfigRecords.h"
+#include "engine/base/Event.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace TOLVE {
+
+struct LiLianAttack;
+
+class LiLianItem : public engine::Component {
+ public:
+  // ---- Set in the template -----------------------------------------------------
+  engine::Ref<engine::Text> nameText;
+  engine::Ref<engine::Text> enemyNameText;
+  // A filled image: the hit-point bar.
+  engine::Ref<engine::Image> hpSlider;
+  engine::Ref<engine::Text> hpText;
+  engine::Ref<engine::SceneObject> attackBtn;       // Attack
+  engine::Ref<engine::SceneObject> autoAttackText;  // the automatic-fight label
+  engine::Ref<engine::SceneObject> unlockAutoBtn;   // OnUnlockAutoClick
+  engine::Ref<engine::Text> unlockAutoCost;
+  engine::Ref<engine::Text> currentRewardText;
+  engine::Ref<engine::SceneObject> unlockObj;  // shown while the area is open
+  engine::Ref<engine::SceneObject> lockObj;    // shown while it is locked
+  engine::Ref<engine::Text> lockText;
+  engine::Ref<engine::Button> changeEnemyBtn;  // OnChangeEnemyClick
+  // The icon beside the automatic-fight price; it shows the price's
+  // currency (optional).
+  engine::Ref<engine::Image> unlockAutoIcon;
+
+  // ---- Set by the code ---------------------------------------------------------
+  LiLianData liLianData;
+  // -1 until Setup.
+  std::int32_t lilianIndex = -1;
+
+  // Called by LiLianUI::Build with the area's row and its index in the
+  // training table (and in DataController::LiLianRecords).
+  void Setup(const LiLianData& data, std::int32_t index);
+
+  // The enemy, its hit-point bar and text, its kill rewards.
+  void Refresh();
+  // The automatic-fight label, or the attack and buy buttons.
+  void RefreshAutoFight();
+  // Called by the enemy list: the enemy at that position becomes the
+  // current one, at full hit points.
+  void SetEnemy(std::int32_t index, const LiLianEnemyData& enemy);
+
+  // ---- Bound to the row's buttons -------------------------------------------------
+  void Attack();
+  void OnUnlockAutoClick();
+  void OnChangeEnemyClick();
+
+  // The lock text names the first realm whose level is the unlock count.
+  bool IsUnlockLevel(const LevelData& level) const;
+
+  // The area's record, or null before Setup (or when the records do not
+  // reach the row, which LoadAll never allows).
+  LiLianAttack* Record() const;
+
+ protected:
+  void OnCreate() override;
+  void OnShow() override;
+  void OnDestroy() override;
+
+ private:
+  void Listen(engine::Button* button, std::function<void()> action);
+
+  engine::Subscription liLianChanged_;
+  std::vector<std::pair<engine::Ref<engine::Button>, engine::ListenerId>> buttonListeners_;
+};
+
+}  // namespace TOLVE

@@ -1,0 +1,101 @@
+#pragma once
+// YunYouItem: one wandering trip on the wandering page.
+//
+// The player picks 1, 10 or 100 rounds (the choice is saved per trip), pays
+// the trip's cost times the rounds and sets out; the scene controller's
+// timers then pay the trip's rewards round by round and may leave an extra
+// drop after a round. While the trip runs the row shows the seconds of the
+// current round and the rounds left, redrawn once a second by itself and
+// whenever any trip finishes a round; a shaking button offers an extra drop
+// waiting to be claimed (shown as the page is built and after a claim).
+//
+// The first row also moves the tutorial on: when the player reaches it at
+// plot 4 step 1 it points at its start button, and starting any trip at
+// plot 4 step 2 begins plot 5.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/config/ConfigRecords.h"
+#include "engine/base/Event.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace TOLVE {
+
+struct YunYouTime;
+
+class YunYouItem : public engine::Component {
+ public:
+  // ---- Set in the template -----------------------------------------------------
+  engine::Ref<engine::Text> nameText;
+  engine::Ref<engine::Text> rewardText;
+  engine::Ref<engine::Text> costText;
+  engine::Ref<engine::Button> startYunyouBtn;     // OnYunYouClick
+  engine::Ref<engine::SceneObject> yunyouIngBtn;  // shown while the trip runs
+  engine::Ref<engine::Button> specialRewardBtn;   // GetExtraDrop
+  engine::Ref<engine::Text> remainTimeText;
+  engine::Ref<engine::Text> remainCountText;
+  engine::Ref<engine::Button> count1Btn;    // OnCountBtnClick(1)
+  engine::Ref<engine::Button> count10Btn;   // OnCountBtnClick(10)
+  engine::Ref<engine::Button> count100Btn;  // OnCountBtnClick(100)
+  engine::Ref<engine::SceneObject> lockObj;
+  engine::Ref<engine::Text> lockText;
+  // The icon beside the price; it shows the price's currency (optional).
+  engine::Ref<engine::Image> costIcon;
+
+  // ---- Set by the code ---------------------------------------------------------
+  YunYouData data;
+  std::int32_t rounds = 1;
+  float refreshTimer = 0;
+  // -1 until Setup.
+  std::int32_t index = -1;
+
+  // Called by YunYouUI::Build with the trip's row and its index in the
+  // wandering table (and in DataController::YunYouRecords).
+  void Setup(const YunYouData& row, std::int32_t rowIndex);
+
+  // Start button or running mark, seconds and rounds left, tutorial hook.
+  void RefreshState();
+  // Rounds buttons, reward and cost texts for the chosen rounds.
+  void RefreshCost();
+  // The extra-drop button and its shake.
+  void RefreshExtraDrop();
+
+  // ---- Bound to the row's buttons -------------------------------------------------
+  void OnCountBtnClick(std::int32_t count);
+  void OnYunYouClick();
+  void GetExtraDrop();
+
+  // The lock text names the first realm whose level is the unlock count.
+  bool IsUnlockLevel(const LevelData& level) const;
+
+  // The rounds choice of a trip is saved under its id and this suffix.
+  static std::string RoundsKey(const std::string& tripId);
+
+ protected:
+  void OnCreate() override;
+  void OnShow() override;
+  void OnUpdate(float dt) override;
+  void OnDestroy() override;
+
+ private:
+  // The trip's record, or null before Setup (or when the records do not
+  // reach the row, which LoadAll never allows).
+  YunYouTime* Record() const;
+  void Listen(const engine::Ref<engine::Button>& button, std::function<void()> action);
+
+  engine::Subscription yunYouChanged_;
+  std::vector<std::pair<engine::Ref<engine::Button>, engine::ListenerId>> buttonListeners_;
+};
+
+}  // namespace TOLVE
