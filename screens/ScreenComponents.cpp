@@ -2,10 +2,12 @@
 
 #include "screens/breakthrough/BreakthroughComponents.h"
 #include "screens/effects/EffectComponents.h"
+#include "screens/lilian/LiLianComponents.h"
 #include "screens/login/LoginScene.h"
 #include "screens/main/MainScreenComponents.h"
 #include "screens/reward/RewardComponents.h"
 #include "screens/story/StoryComponents.h"
+#include "screens/yunyou/YunYouComponents.h"
 
 namespace TOLVE {
 
@@ -16,6 +18,8 @@ void RegisterScreenComponents() {
   RegisterBreakthroughComponents();
   RegisterRewardComponents();
   RegisterEffectComponents();
+  RegisterYunYouComponents();
+  RegisterLiLianComponents();
 }
 
 }  // namespace TOLVE
