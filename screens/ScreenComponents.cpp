@@ -1,11 +1,15 @@
 #include "screens/ScreenComponents.h"
 
 #include "screens/breakthrough/BreakthroughComponents.h"
+#include "screens/daolv/DaoLvComponents.h"
 #include "screens/effects/EffectComponents.h"
+#include "screens/gongfa/GongFaComponents.h"
 #include "screens/lilian/LiLianComponents.h"
+#include "screens/lingmai/LingMaiComponents.h"
 #include "screens/login/LoginScene.h"
 #include "screens/main/MainScreenComponents.h"
 #include "screens/reward/RewardComponents.h"
+#include "screens/shenqi/ShenQiComponents.h"
 #include "screens/story/StoryComponents.h"
 #include "screens/yunyou/YunYouComponents.h"
 
@@ -20,6 +24,10 @@ void RegisterScreenComponents() {
   RegisterEffectComponents();
   RegisterYunYouComponents();
   RegisterLiLianComponents();
+  RegisterDaoLvComponents();
+  RegisterGongFaComponents();
+  RegisterLingMaiComponents();
+  RegisterShenQiComponents();
 }
 
 }  // namespace TOLVE

@@ -1,0 +1,42 @@
+#include "screens/daolv/DaoLvComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "screens/daolv/DaoLvItem.h"
+#include "screens/daolv/DaoLvUI.h"
+
+namespace TOLVE {
+
+void RegisterDaoLvComponents() {
+  using R = engine::ComponentRegistry;
+  R::Register<DaoLvUI>("DaoLvUI")
+      .Field("itemParent", &DaoLvUI::itemParent)
+      .Field("secondIncomeText", &DaoLvUI::secondIncomeText)
+      .Field("clickIncomeText", &DaoLvUI::clickIncomeText)
+      .Field("closeBtn", &DaoLvUI::closeBtn)
+      .Field("destroyTime", &DaoLvUI::destroyTime);
+  R::Register<DaoLvItem>("DaoLvItem")
+      .Field("secNameTxt", &DaoLvItem::secNameTxt)
+      .Field("icon", &DaoLvItem::icon)
+      .Field("levelText", &DaoLvItem::levelText)
+      .Field("getBtn", &DaoLvItem::getBtn)
+      .Field("upgradeBtn", &DaoLvItem::upgradeBtn)
+      .Field("videoBtn", &DaoLvItem::videoBtn)
+      .Field("starBtn", &DaoLvItem::starBtn)
+      .Field("fullStarBtn", &DaoLvItem::fullStarBtn)
+      .Field("incomeText", &DaoLvItem::incomeText)
+      .Field("priceText", &DaoLvItem::priceText)
+      .Field("priceObj", &DaoLvItem::priceObj)
+      .Field("priceIcon", &DaoLvItem::priceIcon)
+      .Field("lockImage", &DaoLvItem::lockImage)
+      .Field("lockText", &DaoLvItem::lockText)
+      .Bind([](DaoLvItem& item, const engine::Properties& p) {
+        if (!p.Has("stars")) return;
+        item.stars.clear();
+        for (engine::SceneObject* star : p.GetNodes("stars")) item.stars.emplace_back(star);
+      });
+}
+
+}  // namespace TOLVE
