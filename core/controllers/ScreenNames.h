@@ -43,6 +43,7 @@ inline constexpr std::string_view kXianYuUI = "XianYuUI";
 
 // ---- Panels opened by other panels -------------------------------------------
 inline constexpr std::string_view kStoreBuyItemUI = "StoreBuyItemUI";
+inline constexpr std::string_view kCurrencyUI = "CurrencyUI";  // what a store good is for
 inline constexpr std::string_view kLiLianEnemyUI = "LiLianEnemyUI";
 inline constexpr std::string_view kXianYuGetedUI = "XianYuGetedUI";
 inline constexpr std::string_view kPaoShangStartConfimUI = "PaoShangStartConfimUI";
