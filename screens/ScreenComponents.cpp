@@ -8,9 +8,11 @@
 #include "screens/lingmai/LingMaiComponents.h"
 #include "screens/login/LoginScene.h"
 #include "screens/main/MainScreenComponents.h"
+#include "screens/paoshang/PaoShangComponents.h"
 #include "screens/reward/RewardComponents.h"
 #include "screens/shenqi/ShenQiComponents.h"
 #include "screens/story/StoryComponents.h"
+#include "screens/xianyu/XianYuComponents.h"
 #include "screens/yunyou/YunYouComponents.h"
 
 namespace TOLVE {
@@ -28,6 +30,8 @@ void RegisterScreenComponents() {
   RegisterGongFaComponents();
   RegisterLingMaiComponents();
   RegisterShenQiComponents();
+  RegisterPaoShangComponents();
+  RegisterXianYuComponents();
 }
 
 }  // namespace TOLVE

@@ -1,0 +1,51 @@
+#pragma once
+// PaoShangBuyItemUI: buying goods from this year's market. The slider runs
+// up to the most the trade money pays for and the hold takes, and opens on
+// that count; the buy button buys the chosen count (none at 0) and closes.
+
+#include <cstdint>
+#include <vector>
+
+#include "core/controllers/Popup.h"
+#include "core/state/PaoShangInfo.h"
+#include "engine/base/Event.h"
+#include "engine/core/Object.h"
+#include "screens/common/ButtonListeners.h"
+
+namespace engine {
+class Button;
+class Slider;
+class Text;
+}  // namespace engine
+
+namespace TOLVE {
+
+class PaoShangBuyItemUI : public Popup {
+ public:
+  // ---- Set in the template ----------------------------------------------------
+  engine::Ref<engine::Text> buyText;
+  engine::Ref<engine::Text> buyCountText;
+  engine::Ref<engine::Slider> countSlider;
+  engine::Ref<engine::Button> buyButton;  // OnBuyClick
+  std::vector<engine::Ref<engine::Button>> closeButtons;
+
+  paoShangItem item;
+  std::int32_t buyCount = 0;
+
+  void Setup(const paoShangItem& entry);
+  void OnSilderValueChange();
+  void OnBuyClick();
+
+  // The most units of a price that money pays for and free units hold: 0
+  // for a price of 0 or less money than one unit (or negative money).
+  static std::int32_t MaxAffordable(const Number& money, const Number& unitPrice, std::int32_t free);
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  ButtonListeners buttons_;
+  engine::Subscription sliderMoved_;
+};
+
+}  // namespace TOLVE

@@ -1,0 +1,138 @@
+#include "screens/paoshang/PaoShangComponents.h"
+
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "screens/paoshang/PaoShangBuyItemUI.h"
+#include "screens/paoshang/PaoShangBuyQkdUI.h"
+#include "screens/paoshang/PaoShangEndUI.h"
+#include "screens/paoshang/PaoShangEventUI.h"
+#include "screens/paoshang/PaoShangGeted.h"
+#include "screens/paoshang/PaoShangItem.h"
+#include "screens/paoshang/PaoShangPriceTagUI.h"
+#include "screens/paoshang/PaoShangRuleUI.h"
+#include "screens/paoshang/PaoShangSellItemUI.h"
+#include "screens/paoshang/PaoShangStartConfimUI.h"
+#include "screens/paoshang/PaoShangUI.h"
+
+namespace TOLVE {
+
+namespace {
+
+// A list of nodes that must each carry a button.
+std::vector<engine::Ref<engine::Button>> ReadButtons(const engine::Properties& p, std::string_view key) {
+  std::vector<engine::Ref<engine::Button>> out;
+  for (engine::SceneObject* node : p.GetNodes(key)) {
+    auto* button = node->GetComponent<engine::Button>();
+    if (!button) p.Fail(key, "node '" + node->Name() + "' has no Button");
+    out.emplace_back(button);
+  }
+  return out;
+}
+
+// The panel's close controls and its destroy time.
+template <class T>
+void BindPanel(engine::ComponentRegistry::Registration<T>& registration) {
+  registration.Bind([](T& panel, const engine::Properties& p) {
+    if (p.Has("closeButtons")) panel.closeButtons = ReadButtons(p, "closeButtons");
+    if (p.Has("destroyTime")) panel.destroyTime = p.GetFloat("destroyTime");
+  });
+}
+
+}  // namespace
+
+void RegisterPaoShangComponents() {
+  using R = engine::ComponentRegistry;
+
+  auto screen = R::Register<PaoShangUI>("PaoShangUI")
+                    .Field("yuanbaoText", &PaoShangUI::yuanbaoText)
+                    .Field("endTip", &PaoShangUI::endTip)
+                    .Field("itemContent", &PaoShangUI::itemContent)
+                    .Field("getedContent", &PaoShangUI::getedContent)
+                    .Field("qkdText", &PaoShangUI::qkdText)
+                    .Field("startBtn", &PaoShangUI::startBtn)
+                    .Field("ruleBtn", &PaoShangUI::ruleBtn)
+                    .Field("pslText", &PaoShangUI::pslText)
+                    .Field("addQkdBtn", &PaoShangUI::addQkdBtn)
+                    .Field("xianyuBtn", &PaoShangUI::xianyuBtn)
+                    .Field("marketEmptyHint", &PaoShangUI::marketEmptyHint)
+                    .Field("cargoEmptyHint", &PaoShangUI::cargoEmptyHint)
+                    .Bind([](PaoShangUI& ui, const engine::Properties& p) {
+                      if (p.Has("areaBtns")) ui.areaBtns = ReadButtons(p, "areaBtns");
+                    });
+  BindPanel(screen);
+
+  R::Register<PaoShangItem>("PaoShangItem")
+      .Field("icon", &PaoShangItem::icon)
+      .Field("price", &PaoShangItem::price)
+      .Field("priceTag", &PaoShangItem::priceTag)
+      .Field("nameText", &PaoShangItem::nameText)
+      .Field("buyButton", &PaoShangItem::buyButton);
+  R::Register<PaoShangGeted>("PaoShangGeted")
+      .Field("icon", &PaoShangGeted::icon)
+      .Field("price", &PaoShangGeted::price)
+      .Field("count", &PaoShangGeted::count)
+      .Field("nameText", &PaoShangGeted::nameText)
+      .Field("sellButton", &PaoShangGeted::sellButton);
+
+  auto start = R::Register<PaoShangStartConfimUI>("PaoShangStartConfimUI")
+                   .Field("startybText", &PaoShangStartConfimUI::startybText)
+                   .Field("pslText", &PaoShangStartConfimUI::pslText)
+                   .Field("startButton", &PaoShangStartConfimUI::startButton)
+                   .Field("videoButton", &PaoShangStartConfimUI::videoButton);
+  BindPanel(start);
+
+  auto event = R::Register<PaoShangEventUI>("PaoShangEventUI")
+                   .Field("titleText", &PaoShangEventUI::titleText)
+                   .Field("descText", &PaoShangEventUI::descText)
+                   .Field("optionResult", &PaoShangEventUI::optionResult)
+                   .Field("options", &PaoShangEventUI::options)
+                   .Field("optionA", &PaoShangEventUI::optionA)
+                   .Field("optionB", &PaoShangEventUI::optionB)
+                   .Field("optionC", &PaoShangEventUI::optionC);
+  BindPanel(event);
+
+  auto capacity = R::Register<PaoShangBuyQkdUI>("PaoShangBuyQkdUI")
+                      .Field("buyCountText", &PaoShangBuyQkdUI::buyCountText)
+                      .Field("costText", &PaoShangBuyQkdUI::costText)
+                      .Field("buyButton", &PaoShangBuyQkdUI::buyButton)
+                      .Field("videoButton", &PaoShangBuyQkdUI::videoButton);
+  BindPanel(capacity);
+
+  auto buy = R::Register<PaoShangBuyItemUI>("PaoShangBuyItemUI")
+                 .Field("buyText", &PaoShangBuyItemUI::buyText)
+                 .Field("buyCountText", &PaoShangBuyItemUI::buyCountText)
+                 .Field("countSlider", &PaoShangBuyItemUI::countSlider)
+                 .Field("buyButton", &PaoShangBuyItemUI::buyButton);
+  BindPanel(buy);
+
+  auto sell = R::Register<PaoShangSellItemUI>("PaoShangSellItemUI")
+                  .Field("sellText", &PaoShangSellItemUI::sellText)
+                  .Field("sellCountText", &PaoShangSellItemUI::sellCountText)
+                  .Field("countSlider", &PaoShangSellItemUI::countSlider)
+                  .Field("sellButton", &PaoShangSellItemUI::sellButton);
+  BindPanel(sell);
+
+  auto hint = R::Register<PaoShangPriceTagUI>("PaoShangPriceTagUI")
+                  .Field("titleText", &PaoShangPriceTagUI::titleText)
+                  .Field("descText", &PaoShangPriceTagUI::descText);
+  BindPanel(hint);
+
+  auto end = R::Register<PaoShangEndUI>("PaoShangEndUI")
+                 .Field("yuanbaoText", &PaoShangEndUI::yuanbaoText)
+                 .Field("lingshiText", &PaoShangEndUI::lingshiText)
+                 .Field("buyButton", &PaoShangEndUI::buyButton)
+                 .Field("settleButton", &PaoShangEndUI::settleButton)
+                 .Field("videoButton", &PaoShangEndUI::videoButton);
+  BindPanel(end);
+
+  auto rules = R::Register<PaoShangRuleUI>("PaoShangRuleUI");
+  BindPanel(rules);
+}
+
+}  // namespace TOLVE
