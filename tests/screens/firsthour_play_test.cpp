@@ -91,11 +91,7 @@ TEST_F(FirstHourPlayTest, ANewPlayerPlaysTheTutorialAsFarAsTheBuiltScreensReach)
       // The trip has started; plot 5 begins when the main page is chosen.
       TapAt(Main()->panelBtns.at(0)->Owner());
     } else {
-      if (before == State(4, 1)) {
-        stoppedAt = "plot 4 step 1: the wandering page has no rows yet to point at its start button";
-      } else if (before == State(4, 2)) {
-        stoppedAt = "plot 4 step 2: waiting for a wandering trip to start";
-      } else if (before.first == 5) {
+      if (before.first == 5) {
         stoppedAt = "plot 5 step " + std::to_string(before.second) + ": the trade-run screen is not built yet";
       } else {
         ADD_FAILURE() << "the tutorial is stuck at (" << before.first << ", " << before.second << ")";
@@ -106,20 +102,21 @@ TEST_F(FirstHourPlayTest, ANewPlayerPlaysTheTutorialAsFarAsTheBuiltScreensReach)
   }
 
   // The states the built screens reach, in order.
-  const std::vector<State> expected{{1, 0}, {1, 1}, {2, 0}, {2, 1}, {3, 0}, {4, 0}, {4, 1}};
+  const std::vector<State> expected{{1, 0}, {1, 1}, {2, 0}, {2, 1}, {3, 0}, {4, 0}, {4, 1}, {4, 2}, {5, 0}, {5, 1}};
   ASSERT_GE(visited.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(visited[i], expected[i]) << "state " << i;
   EXPECT_EQ(taps, 5);
-  // Five taps paid the first break-through with the starting stones.
+  // Five taps paid the first break-through with the starting stones, and
+  // what was left of them paid the first wandering trip the game pointed at.
   EXPECT_EQ(DataController::GetAmount(Ids::kLevel), Number(2));
+  const YunYouTime& trip = DataController::YunYouRecords.at(0);
+  EXPECT_EQ(trip.startTime, kNow);
+  EXPECT_EQ(trip.roundsLeft, 1);
+  EXPECT_EQ(DataController::GetMissionProgress(MissionType::yunyou), 1);
   if (Now().first >= 6) {
     std::cout << "[ first hour ] the whole tutorial was played to plot 6\n";
   } else {
     ASSERT_FALSE(stoppedAt.empty());
-    // The highlighted tab was pressed through the overlay: its page shows.
-    if (Now() == State(4, 1)) {
-      EXPECT_TRUE(Main()->panels.at(1)->ActiveSelf());
-    }
     std::cout << "[ first hour ] the tutorial stops at " << stoppedAt << "\n";
     RecordProperty("stoppedAt", stoppedAt);
   }
