@@ -1,15 +1,19 @@
 #include "screens/ScreenComponents.h"
 
+#include "screens/attribute/AttributeComponents.h"
 #include "screens/breakthrough/BreakthroughComponents.h"
 #include "screens/daolv/DaoLvComponents.h"
 #include "screens/effects/EffectComponents.h"
 #include "screens/gongfa/GongFaComponents.h"
+#include "screens/liandan/LianDanComponents.h"
 #include "screens/lilian/LiLianComponents.h"
 #include "screens/lingmai/LingMaiComponents.h"
 #include "screens/login/LoginScene.h"
 #include "screens/main/MainScreenComponents.h"
+#include "screens/mission/MissionComponents.h"
 #include "screens/paoshang/PaoShangComponents.h"
 #include "screens/reward/RewardComponents.h"
+#include "screens/setting/SettingComponents.h"
 #include "screens/shenqi/ShenQiComponents.h"
 #include "screens/story/StoryComponents.h"
 #include "screens/xianyu/XianYuComponents.h"
@@ -32,6 +36,10 @@ void RegisterScreenComponents() {
   RegisterShenQiComponents();
   RegisterPaoShangComponents();
   RegisterXianYuComponents();
+  RegisterAttributeComponents();
+  RegisterLianDanComponents();
+  RegisterMissionComponents();
+  RegisterSettingComponents();
 }
 
 }  // namespace TOLVE
