@@ -255,6 +255,10 @@ TEST_F(YunYouRowsTest, LockedTripsNameTheirRealmUntilThePageIsBuiltAgain) {
     EXPECT_TRUE(Shown(rows.at(row)->lockObj)) << row;
     EXPECT_EQ(TextOf(rows.at(row)->lockText), text);
   }
+  // The lock covers the row: a tap on its start button starts nothing.
+  Tap(rows.at(kFerry)->startYunyouBtn);
+  EXPECT_FALSE(Trip(kFerry).running);
+  EXPECT_EQ(DataController::GetAmount(Ids::kLingshi), Number(1000));
   // Reaching the level does not open it while the page stands.
   DataController::SetAmount(Currency(std::string(Ids::kLevel), Number(10)));
   SelectTab(0);

@@ -1,9 +1,11 @@
 // Pictures of the wandering page at the reference size, written to the test
-// output folder: open and locked trips, a trip on its way with an extra
-// drop waiting, and the reward of a claimed drop.
+// output folder: open trips, a trip on its way with an extra drop waiting,
+// the locked trips at the end of the list, and the reward of a claimed
+// drop.
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/ScrollView.h"
 #include "screens/yunyou/YunYouItem.h"
 #include "tests/screens/yunyou_lilian_fixture.h"
 
@@ -26,6 +28,13 @@ TEST_F(YunYouPictures, ThePageWithATripOnItsWayAndAnExtraDrop) {
   Tap(rows.at(0)->startYunyouBtn);
   Seconds(3.2);
   Picture("page");
+  auto* scroll = Main()->panels.at(kWanderingTab)->GetComponentInChildren<engine::ScrollView>();
+  ASSERT_NE(scroll, nullptr);
+  scroll->SetNormalizedPosition(0);
+  harness_->StepFrames(2);
+  Picture("page-end");
+  scroll->SetNormalizedPosition(1);
+  harness_->StepFrames(2);
   Tap(rows.at(1)->specialRewardBtn);
   Seconds(0.8);
   Picture("extra-drop-reward");
