@@ -1,6 +1,6 @@
 // The first hour played through the screens with the shipped tables: a new
-// player from the first-run narration through every tutorial step that the
-// built screens reach, tapping only what the game points at; and a
+// player from the first-run narration through every tutorial step to its
+// end on the trade screen, tapping only what the game points at; and a
 // returning player who claims the first main-quest reward.
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TutorialOverlay.h"
 #include "screens/main/GameUI.h"
+#include "screens/paoshang/PaoShangTexts.h"
 #include "screens/reward/RewardUI.h"
 #include "screens/story/DialogUI.h"
 #include "screens/story/FirstLoadingUI.h"
@@ -55,7 +56,7 @@ class FirstHourPlayTest : public FirstHourTest {
   }
 };
 
-TEST_F(FirstHourPlayTest, ANewPlayerPlaysTheTutorialAsFarAsTheBuiltScreensReach) {
+TEST_F(FirstHourPlayTest, ANewPlayerPlaysTheWholeTutorialThroughTheScreens) {
   StartGame();  // nothing saved: a first game
   FirstLoadingUI* narration = Panel<FirstLoadingUI>(Screens::kFirstLoadingUI);
   ASSERT_NE(narration, nullptr);
@@ -70,7 +71,6 @@ TEST_F(FirstHourPlayTest, ANewPlayerPlaysTheTutorialAsFarAsTheBuiltScreensReach)
 
   std::vector<State> visited{Now()};
   int taps = 0;
-  std::string stoppedAt;
   for (int guard = 0; guard < 80 && Now().first < 6; ++guard) {
     const State before = Now();
     if (DialogUI* dialog = DialogInFront()) {
@@ -91,19 +91,16 @@ TEST_F(FirstHourPlayTest, ANewPlayerPlaysTheTutorialAsFarAsTheBuiltScreensReach)
       // The trip has started; plot 5 begins when the main page is chosen.
       TapAt(Main()->panelBtns.at(0)->Owner());
     } else {
-      if (before.first == 5) {
-        stoppedAt = "plot 5 step " + std::to_string(before.second) + ": the trade-run screen is not built yet";
-      } else {
-        ADD_FAILURE() << "the tutorial is stuck at (" << before.first << ", " << before.second << ")";
-      }
+      ADD_FAILURE() << "the tutorial is stuck at (" << before.first << ", " << before.second << ")";
       break;
     }
     if (Now() != visited.back()) visited.push_back(Now());
   }
 
-  // The states the built screens reach, in order.
-  const std::vector<State> expected{{1, 0}, {1, 1}, {2, 0}, {2, 1}, {3, 0}, {4, 0}, {4, 1}, {4, 2}, {5, 0}, {5, 1}};
-  ASSERT_GE(visited.size(), expected.size());
+  // Every state of the tutorial, in order.
+  const std::vector<State> expected{{1, 0}, {1, 1}, {2, 0}, {2, 1}, {3, 0}, {4, 0},
+                                    {4, 1}, {4, 2}, {5, 0}, {5, 1}, {5, 2}, {6, 0}};
+  ASSERT_EQ(visited.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(visited[i], expected[i]) << "state " << i;
   EXPECT_EQ(taps, 5);
   // Five taps paid the first break-through with the starting stones, and
@@ -113,13 +110,12 @@ TEST_F(FirstHourPlayTest, ANewPlayerPlaysTheTutorialAsFarAsTheBuiltScreensReach)
   EXPECT_EQ(trip.startTime, kNow);
   EXPECT_EQ(trip.roundsLeft, 1);
   EXPECT_EQ(DataController::GetMissionProgress(MissionType::yunyou), 1);
-  if (Now().first >= 6) {
-    std::cout << "[ first hour ] the whole tutorial was played to plot 6\n";
-  } else {
-    ASSERT_FALSE(stoppedAt.empty());
-    std::cout << "[ first hour ] the tutorial stops at " << stoppedAt << "\n";
-    RecordProperty("stoppedAt", stoppedAt);
-  }
+  // The trade-run button opened the trade screen, whose rules button ended
+  // the tutorial and opened the rules; nothing is pointed at any more.
+  EXPECT_EQ(OpenPanels(Screens::kPaoShangUI), 1u);
+  EXPECT_EQ(OpenPanels(PaoShangTexts::kRuleScreen), 1u);
+  EXPECT_EQ(Highlighted(), nullptr);
+  std::cout << "[ first hour ] the whole tutorial was played to plot 6\n";
 }
 
 TEST_F(FirstHourPlayTest, AReturningPlayerAtPlotSixBreaksThroughAndClaimsTheFirstMainQuestReward) {
