@@ -98,10 +98,11 @@ TEST_F(AttributeTest, ALockTappedOnARowIsSavedAtOnceAndRepricesTheReroll) {
   ASSERT_NE(panel, nullptr);
   ASSERT_EQ(panel->Items().size(), GlobalConfig::AttributeConfig.size());
   AttributeItem* first = panel->Items()[0].Get();
+  const std::string id = first->data.id;
   EXPECT_FALSE(first->lockObj->ActiveSelf());
 
-  ASSERT_TRUE(harness_->Tap(std::string(kPanelPath) + "/List/" + first->Owner()->Name() + "/Lock"));
-  EXPECT_TRUE(AttributeItem::IsLocked(first->data.id));
+  ASSERT_TRUE(harness_->Tap(std::string(kPanelPath) + "/List/" + id + "/Lock"));
+  EXPECT_TRUE(AttributeItem::IsLocked(id));
   EXPECT_TRUE(first->lockObj->ActiveSelf());
   EXPECT_EQ(panel->lingshiCostText->GetText(), "3000");
 
@@ -111,7 +112,7 @@ TEST_F(AttributeTest, ALockTappedOnARowIsSavedAtOnceAndRepricesTheReroll) {
   panel = OpenPanel();
   EXPECT_TRUE(panel->Items()[0]->lockObj->ActiveSelf());
   panel->Items()[0]->OnLockClick();
-  EXPECT_FALSE(AttributeItem::IsLocked(first->data.id));
+  EXPECT_FALSE(AttributeItem::IsLocked(id));
   EXPECT_FALSE(panel->Items()[0]->lockObj->ActiveSelf());
   EXPECT_EQ(panel->lingshiCostText->GetText(), "");
 }

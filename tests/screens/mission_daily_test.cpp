@@ -14,6 +14,7 @@
 #include "core/state/DataController.h"
 #include "core/state/WallClock.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "screens/mission/MissionItem.h"
 #include "screens/mission/MissionUI.h"
@@ -207,6 +208,18 @@ TEST_F(MissionTest, ThePanelListsTheTableInOrderAndHandsBackWhenClosed) {
     EXPECT_EQ(panel->Items()[i]->nameText->GetText(), table[i].name);
     EXPECT_EQ(panel->Items()[i]->rewardText->GetText(), table[i].reward.count.ToString());
   }
+  // The list is longer than its view and scrolls down to its last row.
+  auto* scroll = harness_->Component<engine::ScrollView>(std::string(kPanelPath) + "/Scroll");
+  ASSERT_NE(scroll, nullptr);
+  const auto lastRow = [&] { return panel->Items().back()->GetTransform().WorldBounds(); };
+  Seconds(0.5);  // the opening animation is over
+  const engine::RectF view = scroll->GetTransform().WorldBounds();
+  EXPECT_LT(lastRow().y, view.y) << "the last row starts below the view";
+  scroll->SetNormalizedPosition(0);
+  harness_->StepFrames(1);
+  EXPECT_GE(lastRow().y, view.y - 1);
+  EXPECT_LE(lastRow().y + lastRow().h, view.y + view.h);
+
   int closed = 0;
   engine::Subscription heard(DataController::PopupClosed, [&] { ++closed; });
   ASSERT_TRUE(harness_->Tap(std::string(kPanelPath) + "/Close"));
