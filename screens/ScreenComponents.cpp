@@ -1,7 +1,9 @@
 #include "screens/ScreenComponents.h"
 
 #include "screens/attribute/AttributeComponents.h"
+#include "screens/bonus/BonusComponents.h"
 #include "screens/breakthrough/BreakthroughComponents.h"
+#include "screens/challenge/ChallengeComponents.h"
 #include "screens/daolv/DaoLvComponents.h"
 #include "screens/effects/EffectComponents.h"
 #include "screens/gongfa/GongFaComponents.h"
@@ -28,6 +30,8 @@ void RegisterScreenComponents() {
   RegisterBreakthroughComponents();
   RegisterRewardComponents();
   RegisterEffectComponents();
+  RegisterChallengeComponents();
+  RegisterBonusComponents();
   RegisterYunYouComponents();
   RegisterLiLianComponents();
   RegisterDaoLvComponents();

@@ -1,0 +1,33 @@
+#include "screens/bonus/AutoClickUI.h"
+
+#include <string>
+
+#include "core/GameIds.h"
+#include "core/state/DataController.h"
+#include "engine/base/TextFormat.h"
+#include "engine/ui/Text.h"
+#include "screens/bonus/BonusSettings.h"
+#include "screens/bonus/BonusTexts.h"
+
+namespace TOLVE {
+
+void AutoClickUI::OnCreate() {
+  BonusOfferUI::OnCreate();
+  if (offerText) {
+    offerText->SetText(engine::Format(BonusTexts::kAutoClickOfferFormat,
+                                      DurationText(BonusSettings::OrZero(ConfigKeys::kAutoClickSeconds))));
+  }
+}
+
+std::string AutoClickUI::DurationText(std::int32_t seconds) {
+  if (seconds >= 60 && seconds % 60 == 0) return engine::Format(BonusTexts::kMinutesFormat, seconds / 60);
+  return engine::Format(BonusTexts::kSecondsFormat, seconds);
+}
+
+void AutoClickUI::Grant() {
+  DataController::Player.autoClickTime = BonusSettings::OrZero(ConfigKeys::kAutoClickSeconds);
+  DataController::AddMissionProgress(MissionType::autoclick);
+  Close();
+}
+
+}  // namespace TOLVE

@@ -1,0 +1,122 @@
+#include "screens/challenge/ChallengeResultUI.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "core/GameIds.h"
+#include "core/amount/Currency.h"
+#include "core/controllers/AdManager.h"
+#include "core/controllers/AudioController.h"
+#include "core/controllers/GameController.h"
+#include "core/state/DataController.h"
+#include "engine/base/Log.h"
+#include "engine/base/TextFormat.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "screens/challenge/ChallengeLadder.h"
+#include "screens/challenge/ChallengeTexts.h"
+#include "screens/reward/RewardTexts.h"
+
+namespace TOLVE {
+
+namespace {
+
+void Show(engine::SceneObject* view, bool shown) {
+  if (view) view->SetActive(shown);
+}
+
+}  // namespace
+
+void ChallengeResultUI::OnCreate() {
+  engine::Ref<ChallengeResultUI> self(this);
+  auto listen = [&self](engine::Button* button, void (ChallengeResultUI::*action)()) {
+    if (!button) return;
+    button->AddListener([self, action] {
+      if (ChallengeResultUI* panel = self.Get()) (panel->*action)();
+    });
+  };
+  listen(normalRewardButton.Get(), &ChallengeResultUI::GetNormalReward);
+  listen(videoRewardButton.Get(), &ChallengeResultUI::GetVideoReward);
+  listen(loseCloseButton.Get(), &ChallengeResultUI::Close);
+  listen(winAgainCloseButton.Get(), &ChallengeResultUI::Close);
+}
+
+void ChallengeResultUI::Setup(bool win, const ChallengeData& opponent, Popup* duel) {
+  data = opponent;
+  duelPanel = duel;
+  index = ChallengeLadder::IndexOf(opponent);
+  firstWin = false;
+  if (!win) {
+    if (titleText) titleText->SetText(std::string(ChallengeTexts::kLoseTitle));
+    Show(winObj.Get(), false);
+    Show(winAgain.Get(), false);
+    Show(loseObj.Get(), true);
+    return;
+  }
+  if (titleText) titleText->SetText(std::string(ChallengeTexts::kWinTitle));
+  if (index >= DataController::Player.challengeIndex) {
+    firstWin = true;
+    Show(winObj.Get(), true);
+    Show(winAgain.Get(), false);
+    Show(loseObj.Get(), false);
+    if (rewardText) rewardText->SetText(engine::Format(ChallengeTexts::kResultRewardFormat, data.reward.count.ToString()));
+  } else {
+    Show(winAgain.Get(), true);
+    Show(winObj.Get(), false);
+    Show(loseObj.Get(), false);
+  }
+}
+
+void ChallengeResultUI::GetNormalReward() { Grant(1); }
+
+void ChallengeResultUI::GetVideoReward() {
+  if (!firstWin || rewarded || IsClosing()) return;
+  AdManager* ads = AdManager::Instance();
+  if (!ads) {
+    engine::Log::Error("duel result: no ad manager for the video");
+    return;
+  }
+  engine::Ref<ChallengeResultUI> self(this);
+  ads->ShowRewardedVideo(*this, [self] {
+    if (ChallengeResultUI* panel = self.Get()) panel->GrantVideoReward();
+  });
+}
+
+void ChallengeResultUI::GrantVideoReward() {
+  if (!firstWin || rewarded || IsClosing()) return;
+  Grant(DataController::RollWeighted(kVideoFactorLow, kVideoFactorHigh));
+}
+
+void ChallengeResultUI::Grant(std::int32_t multiplier) {
+  if (!firstWin || rewarded || IsClosing()) return;
+  rewarded = true;
+  const Number amount = multiplier == 1 ? data.reward.count : Number::MultiplyInt(data.reward.count, multiplier);
+  ChallengeLadder::Advance(index, data);
+  DataController::Add(Currency(data.reward.currency, amount), PopupType::None);
+
+  engine::Ref<ChallengeResultUI> self(this);
+  auto closed = [self] {
+    if (ChallengeResultUI* panel = self.Get()) panel->OnRewardClosed();
+  };
+  if (GameController* controller = GameController::Instance()) {
+    controller->ShowReward(RewardType::lingshi, std::string(Ids::kLingshi),
+                           engine::Format(RewardTexts::kRewardContentFormat, amount.ToString()), std::move(closed));
+  } else {
+    engine::Log::Error("duel result: no scene controller to show the reward");
+    closed();
+  }
+}
+
+void ChallengeResultUI::OnRewardClosed() {
+  DataController::ChallengeListChanged.Raise();
+  Close();
+}
+
+void ChallengeResultUI::OnClosing() {
+  if (AudioController* audio = AudioController::Instance()) audio->PlayMusic(BgmType::bgm);
+  if (Popup* duel = duelPanel.Get()) duel->Close();
+}
+
+}  // namespace TOLVE
