@@ -12,13 +12,16 @@
 #include "screens/lingmai/LingMaiComponents.h"
 #include "screens/login/LoginScene.h"
 #include "screens/main/MainScreenComponents.h"
+#include "screens/mijing/MiJingComponents.h"
 #include "screens/mission/MissionComponents.h"
 #include "screens/paoshang/PaoShangComponents.h"
 #include "screens/reward/RewardComponents.h"
 #include "screens/setting/SettingComponents.h"
 #include "screens/shenqi/ShenQiComponents.h"
+#include "screens/store/StoreComponents.h"
 #include "screens/story/StoryComponents.h"
 #include "screens/xianyu/XianYuComponents.h"
+#include "screens/xunbao/XunBaoComponents.h"
 #include "screens/yunyou/YunYouComponents.h"
 
 namespace TOLVE {
@@ -44,6 +47,9 @@ void RegisterScreenComponents() {
   RegisterLianDanComponents();
   RegisterMissionComponents();
   RegisterSettingComponents();
+  RegisterMiJingComponents();
+  RegisterStoreComponents();
+  RegisterXunBaoComponents();
 }
 
 }  // namespace TOLVE

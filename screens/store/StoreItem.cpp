@@ -1,0 +1,178 @@
+#include "screens/store/StoreItem.h"
+
+#include <string>
+#include <utility>
+
+#include "core/GameIds.h"
+#include "core/amount/Currency.h"
+#include "core/controllers/AdManager.h"
+#include "core/controllers/GameController.h"
+#include "core/controllers/ResourceManager.h"
+#include "core/controllers/ScreenNames.h"
+#include "core/state/DataController.h"
+#include "engine/base/Log.h"
+#include "engine/base/TextFormat.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
+#include "screens/store/CurrencyUI.h"
+#include "screens/store/StoreBuyItemUI.h"
+#include "screens/store/StoreTexts.h"
+
+namespace TOLVE {
+
+namespace {
+
+void SetText(const engine::Ref<engine::Text>& text, std::string value) {
+  if (engine::Text* t = text.Get()) t->SetText(std::move(value));
+}
+
+void ShowObject(engine::SceneObject* object, bool show) {
+  if (object && object->ActiveSelf() != show) object->SetActive(show);
+}
+
+engine::SceneObject* ParentOf(engine::SceneObject* object) { return object ? object->Parent() : nullptr; }
+
+// An image shows its sprite at the sprite's own size.
+void ShowSprite(engine::Image& image, const engine::SpritePtr& sprite) {
+  image.SetSprite(sprite);
+  if (sprite) image.GetTransform().SetSize(sprite->NativeSize());
+}
+
+}  // namespace
+
+// ---- Descriptions ------------------------------------------------------------------
+
+std::string_view StoreItem::DescriptionOf(std::string_view currencyId) {
+  if (currencyId == Ids::kXianyuanshi) return StoreTexts::kXianyuanshiDescription;
+  if (currencyId == Ids::kLingshi) return StoreTexts::kLingshiDescription;
+  if (currencyId == Ids::kRerollCurrency) return StoreTexts::kRerollDescription;
+  if (currencyId == Ids::kFurnaceMaterial) return StoreTexts::kFurnaceMaterialDescription;
+  if (currencyId == Ids::kFurnaceFire) return StoreTexts::kFurnaceFireDescription;
+  if (currencyId == Ids::kHuntToken) return StoreTexts::kHuntTokenDescription;
+  if (currencyId == Ids::kStoreGood) return StoreTexts::kStoreGoodDescription;
+  return StoreTexts::kDefaultDescription;
+}
+
+// ---- The day's video count ---------------------------------------------------------
+
+std::string StoreItem::TodayVideoKey() { return std::string(Ids::kStoreVideoPrefix) + DataController::Today(); }
+
+std::int32_t StoreItem::TodayVideoCount() { return DataController::Load(TodayVideoKey(), std::int32_t{0}); }
+
+// ---- Life cycle ----------------------------------------------------------------------
+
+void StoreItem::OnCreate() {
+  if (engine::Button* b = buyButton.Get()) buyListener_ = b->AddListener([this] { BuyItem(); });
+  if (engine::Button* b = descButton.Get()) descListener_ = b->AddListener([this] { ShowDesc(); });
+}
+
+void StoreItem::OnDestroy() {
+  if (engine::Button* b = buyButton.Get()) b->RemoveListener(buyListener_);
+  if (engine::Button* b = descButton.Get()) b->RemoveListener(descListener_);
+}
+
+bool StoreItem::IsVideoRow() const { return data.price.currency == Ids::kVideoPrice; }
+
+// ---- Drawing -------------------------------------------------------------------------
+
+void StoreItem::Setup(const StoreItemData& good) {
+  data = good;
+  SetText(nameText, data.name);
+  SetText(countText, std::string(StoreTexts::kCountPrefix) + data.item.count.ToString());
+  if (engine::Image* icon = iconImage.Get()) {
+    engine::SpritePtr sprite = ResourceManager::Instance().Load<engine::Sprite>(
+        std::string(StoreTexts::kIconPrefix) + data.id, ResourceType::Sprite);
+    if (sprite) {
+      ShowSprite(*icon, sprite);
+    } else {
+      engine::Log::Warning("store row " + data.id + ": no icon");
+    }
+  }
+  RefreshPrice();
+}
+
+void StoreItem::RefreshPrice() {
+  engine::Image* cost = costImage.Get();
+  engine::SceneObject* priceArea = ParentOf(ParentOf(cost ? cost->Owner() : nullptr));
+  engine::SceneObject* videoArea = ParentOf(videoText ? videoText->Owner() : nullptr);
+  if (IsVideoRow()) {
+    ShowObject(videoArea, true);
+    ShowObject(priceArea, false);
+    const std::int32_t n = TodayVideoCount();
+    ShowObject(noVideoObj.Get(), n > kVideoPurchases - 1);
+    SetText(videoText, engine::Format(StoreTexts::kVideoFormat, n, kDailyMaximum));
+    return;
+  }
+  ShowObject(videoArea, false);
+  ShowObject(priceArea, true);
+  if (cost) {
+    if (engine::SpritePtr sprite = ResourceManager::Instance().LoadStoreSprite(data.price.currency)) {
+      ShowSprite(*cost, sprite);
+    } else {
+      engine::Log::Warning("store row " + data.id + ": no icon for " + data.price.currency);
+    }
+  }
+  SetText(costText, data.price.count.ToString());
+  if (engine::Text* text = costText.Get()) {
+    if (engine::SceneObject* line = text->Owner()->Parent()) {
+      if (auto* layout = line->GetComponent<engine::LayoutGroup>()) layout->RebuildNow();
+    }
+  }
+}
+
+// ---- Buying ----------------------------------------------------------------------------
+
+void StoreItem::BuyItem() {
+  if (!IsVideoRow()) {
+    if (!DataController::CanAfford(data.price)) return;
+    auto* popup = ResourceManager::Instance().OpenPopup<StoreBuyItemUI>(Screens::kStoreBuyItemUI);
+    if (!popup) {
+      engine::Log::Error("store: the quantity popup could not be opened");
+      return;
+    }
+    popup->Setup(data);
+    return;
+  }
+
+  const std::int32_t n = TodayVideoCount();
+  if (n < kVideoPurchases) {
+    AdManager* ads = AdManager::Instance();
+    if (!ads) {
+      engine::Log::Error("store: no ad manager for the video");
+      return;
+    }
+    engine::Ref<StoreItem> self(this);
+    ads->ShowRewardedVideo(*this, [self, n] {
+      if (StoreItem* row = self.Get()) row->GrantVideoPurchase(n);
+    });
+  } else if (n < kDailyMaximum) {
+    GrantVideoPurchase(n);
+  } else if (GameController* controller = GameController::Instance()) {
+    controller->ShowToast(std::string(StoreTexts::kDailyLimitMessage));
+  }
+}
+
+void StoreItem::GrantVideoPurchase(std::int32_t n) {
+  DataController::Add(data.item, PopupType::Store);
+  DataController::AddMissionProgress(MissionType::store);
+  DataController::Save(TodayVideoKey(), n + 1);
+  RefreshPrice();
+}
+
+// ---- Information -------------------------------------------------------------------------
+
+void StoreItem::ShowDesc() {
+  const std::string_view description = GetDescription();
+  if (description.empty()) return;
+  auto* popup = ResourceManager::Instance().OpenPopup<CurrencyUI>(Screens::kCurrencyUI);
+  if (!popup) {
+    engine::Log::Error("store: the information popup could not be opened");
+    return;
+  }
+  popup->Show(data.name, std::string(description));
+}
+
+}  // namespace TOLVE

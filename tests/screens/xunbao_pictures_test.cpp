@@ -1,0 +1,32 @@
+// Pictures of the treasure hunt at the reference size, written to the test
+// output folder: the panel before a hunt, after a hunt of ten draws.
+
+#include <gtest/gtest.h>
+
+#include "core/controllers/ScreenNames.h"
+#include "screens/xunbao/XunBaoUI.h"
+#include "tests/screens/store_pages_fixture.h"
+
+namespace tolve::test {
+namespace {
+
+class XunBaoPictures : public StorePagesScreenshotTest {
+ protected:
+  void Picture(const std::string& name) { EXPECT_FALSE(harness_->RenderPng("xunbao-" + name + ".png").empty()); }
+};
+
+TEST_F(XunBaoPictures, BeforeAndAfterAHuntOfTen) {
+  SetBalance(Ids::kHuntToken, 12);
+  Start();
+  Tap(this->Main()->btns.at(6));
+  Seconds(0.6);
+  auto* hunt = this->Panel<XunBaoUI>(Screens::kXunBaoUI);
+  ASSERT_NE(hunt, nullptr);
+  Picture("empty");
+  Tap(hunt->drawButtons.at(1).button);
+  Seconds(0.6);
+  Picture("ten");
+}
+
+}  // namespace
+}  // namespace tolve::test
