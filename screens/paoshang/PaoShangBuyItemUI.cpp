@@ -25,8 +25,13 @@ void PaoShangBuyItemUI::OnCreate() {
   buttons_.Add(buyButton.Get(), [this] { OnBuyClick(); });
   for (const auto& close : closeButtons) buttons_.Add(close.Get(), [this] { Close(); });
   if (engine::Slider* slider = countSlider.Get()) {
-    sliderMoved_ = engine::Subscription(slider->ValueChanged(), [this](float) { OnSilderValueChange(); });
+    sliderListener_ = slider->ValueChanged().Add([this](float) { OnSilderValueChange(); });
   }
+}
+
+void PaoShangBuyItemUI::OnDestroy() {
+  if (engine::Slider* slider = countSlider.Get()) slider->ValueChanged().Remove(sliderListener_);
+  Popup::OnDestroy();
 }
 
 void PaoShangBuyItemUI::Setup(const paoShangItem& entry) {

@@ -42,10 +42,13 @@ class PaoShangBuyItemUI : public Popup {
 
  protected:
   void OnCreate() override;
+  void OnDestroy() override;
 
  private:
   ButtonListeners buttons_;
-  engine::Subscription sliderMoved_;
+  // The slider's listener, removed at destruction unless the slider has
+  // gone first.
+  engine::ListenerId sliderListener_ = 0;
 };
 
 }  // namespace TOLVE

@@ -16,8 +16,13 @@ void PaoShangSellItemUI::OnCreate() {
   buttons_.Add(sellButton.Get(), [this] { OnSellClick(); });
   for (const auto& close : closeButtons) buttons_.Add(close.Get(), [this] { Close(); });
   if (engine::Slider* slider = countSlider.Get()) {
-    sliderMoved_ = engine::Subscription(slider->ValueChanged(), [this](float) { OnSilderValueChange(); });
+    sliderListener_ = slider->ValueChanged().Add([this](float) { OnSilderValueChange(); });
   }
+}
+
+void PaoShangSellItemUI::OnDestroy() {
+  if (engine::Slider* slider = countSlider.Get()) slider->ValueChanged().Remove(sliderListener_);
+  Popup::OnDestroy();
 }
 
 void PaoShangSellItemUI::Setup(const paoShangLot& carried, const paoShangItem& marketEntry) {

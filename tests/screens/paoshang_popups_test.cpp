@@ -112,7 +112,7 @@ TEST_F(TradePopupsTest, CapacityPurchasesPaidOrWatchedClimbOneLadder) {
   EXPECT_EQ(second->costText->GetText(), "70Wan");
   second->videoButton->Click();
   WatchVideo();
-  EXPECT_TRUE(second->IsClosing() || Panel<PaoShangBuyQkdUI>(Screens::kPaoShangBuyQkdUI) == nullptr);
+  EXPECT_EQ(OpenPanels(Screens::kPaoShangBuyQkdUI), 0u);  // closed by the grant
   EXPECT_EQ(Run().yuanbao, Number(1500000));  // a watched grant costs nothing
   EXPECT_EQ(Run().qkdCount, 210);
   EXPECT_EQ(Run().buyQkdCount, 2);
