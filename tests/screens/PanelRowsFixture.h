@@ -24,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
+#include "screens/main/GameUI.h"
 #include "screens/reward/RewardUI.h"
 #include "tests/screens/FirstHourFixture.h"
 
@@ -36,6 +37,23 @@ class PanelRowsTest : public FirstHourTest {
   void StartAtLevel(std::int64_t level) {
     DataController::SetAmount(Currency(std::string(Ids::kLevel), Number(level)));
     SaveAndStart(ReturningPlayer());
+  }
+
+  // Presses the main screen's feature button of that name and gives the
+  // panel it opened.
+  template <class T>
+  T* OpenFromMainScreen(std::string_view button, std::string_view screen) {
+    GameUI* main = Panel<GameUI>(Screens::kGameUI);
+    if (!main) {
+      ADD_FAILURE() << "the main screen is not open";
+      return nullptr;
+    }
+    for (const engine::Ref<engine::Button>& b : main->btns) {
+      if (b && b->Owner()->Name() == button) b->Click();
+    }
+    T* panel = Panel<T>(screen);
+    EXPECT_NE(panel, nullptr) << "the " << button << " button opened no " << screen;
+    return panel;
   }
 
   static Number Balance(std::string_view id) { return DataController::GetAmount(id); }

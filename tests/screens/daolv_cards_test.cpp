@@ -64,9 +64,7 @@ class DaoLvCardsTest : public PanelRowsTest {
   }
 
   DaoLvUI* OpenScreen() {
-    DaoLvUI* ui = Open<DaoLvUI>(Screens::kDaoLvUI);
-    EXPECT_NE(ui, nullptr);
-    return ui;
+    return OpenFromMainScreen<DaoLvUI>(Buttons::kDaoLv, Screens::kDaoLvUI);
   }
   DaoLvItem* Card(DaoLvUI* ui, std::size_t i) { return Row<DaoLvItem>(ui, i); }
 

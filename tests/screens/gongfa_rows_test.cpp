@@ -50,9 +50,7 @@ class GongFaRowsTest : public PanelRowsTest {
   }
 
   GongFaUI* OpenPanel() {
-    GongFaUI* ui = Open<GongFaUI>(Screens::kGongFaUI);
-    EXPECT_NE(ui, nullptr);
-    return ui;
+    return OpenFromMainScreen<GongFaUI>(Buttons::kGongFa, Screens::kGongFaUI);
   }
   // The technique as if learned earlier, with the unlocked index given.
   static void Learned(const GongFaData& t, std::int32_t unlockedIndex) {

@@ -56,9 +56,7 @@ class LingMaiRowsTest : public PanelRowsTest {
   }
 
   LingMaiUI* OpenPanel() {
-    LingMaiUI* ui = Open<LingMaiUI>(Screens::kLingMaiUI);
-    EXPECT_NE(ui, nullptr);
-    return ui;
+    return OpenFromMainScreen<LingMaiUI>(Buttons::kLingMai, Screens::kLingMaiUI);
   }
   static engine::Ref<engine::SceneObject> ButtonOf(LingMaiItem* row) { return row->getBtnImage->Owner(); }
   // The name of the look the button shows.

@@ -47,9 +47,7 @@ class ShenQiRowsTest : public PanelRowsTest {
   }
 
   ShenQiUI* OpenPanel() {
-    ShenQiUI* ui = Open<ShenQiUI>(Screens::kShenQiUI);
-    EXPECT_NE(ui, nullptr);
-    return ui;
+    return OpenFromMainScreen<ShenQiUI>(Buttons::kShenQi, Screens::kShenQiUI);
   }
   static engine::Ref<engine::SceneObject> ButtonOf(ShenQiItem* row) { return row->getBtnImage->Owner(); }
   static std::string Texts(ShenQiItem* row) {
