@@ -299,7 +299,10 @@ void GameUI::SelectTab(std::int32_t index) {
 void GameUI::OnPopupClosed() {
   DataController::CurrentPopup = PopupType::GameUI;
   TutorialStep();
-  RefreshMainQuest();
+  // A panel may have changed what a tap or a second earns (a vein, a
+  // companion, an attribute) without any event for it; every counter is
+  // redrawn, the main quest with them.
+  Refresh();
 }
 
 void GameUI::RestoreTab() { SelectTab(DataController::Load(Ids::kStartTabKey, std::int32_t{0})); }

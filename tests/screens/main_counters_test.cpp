@@ -88,5 +88,19 @@ TEST_F(MainScreenTest, ABalanceChangeRedrawsItsCounterAndTheClockFollowsTheGame)
   EXPECT_EQ(Text("TopBar/MonthRow/Month"), "1 / 12");
 }
 
+TEST_F(MainScreenTest, ClosingAPanelRedrawsWhatATapAndASecondEarn) {
+  Start();
+  const std::string perSecond = Text("TopBar/PerSecond/Value");
+  // What a vein, a companion or a talent re-roll changes has no event of its
+  // own; the main screen catches up when the panel closes.
+  DataController::Player.lingmaiSecondAddExp = Number(250);
+  DataController::Player.daoLvSecondAddExp = Number(7);
+  DataController::SetAmount(Amount(Ids::kTianfu, 60));
+  DataController::PopupClosed.Raise();
+  EXPECT_NE(Text("TopBar/PerSecond/Value"), perSecond);
+  EXPECT_EQ(Text("TopBar/PerSecond/Value"), "257");
+  EXPECT_EQ(Text("TopBar/PerTap/Value"), (DataController::GetClickExp() * DataController::Player.doubleMoneyLevel).ToString());
+}
+
 }  // namespace
 }  // namespace tolve::test
