@@ -207,14 +207,22 @@ Component* Properties::FindNamedComponent(SceneObject& node, const json& ref, co
 
 SceneObject* Properties::GetNode(std::string_view key) const { return ResolveNode(NodeRef(key), PathOf(key)); }
 
-std::vector<SceneObject*> Properties::GetNodes(std::string_view key) const {
+std::vector<Properties::ListedNode> Properties::ListedNodes(std::string_view key) const {
   const json& v = Value(key);
   if (!v.is_array()) Fail(key, "expected a list of node references, found " + Describe(v));
-  std::vector<SceneObject*> out;
+  std::vector<ListedNode> out;
   for (std::size_t i = 0; i < v.size(); ++i) {
-    if (!IsReference(v[i], ReferenceKind::Node)) FailAt(PathOf(key, i), "expected a node reference, found " + Describe(v[i]));
-    out.push_back(ResolveNode(v[i], PathOf(key, i)));
+    const std::string where = PathOf(key, i);
+    if (!IsReference(v[i], ReferenceKind::Node)) FailAt(where, "expected a node reference, found " + Describe(v[i]));
+    SceneObject* node = ResolveNode(v[i], where);
+    out.push_back({node, FindNamedComponent(*node, v[i], where)});
   }
+  return out;
+}
+
+std::vector<SceneObject*> Properties::GetNodes(std::string_view key) const {
+  std::vector<SceneObject*> out;
+  for (const ListedNode& entry : ListedNodes(key)) out.push_back(entry.node);
   return out;
 }
 

@@ -33,6 +33,12 @@ template <class U>
 struct IsComponentRef<Ref<U>> : std::bool_constant<std::is_base_of_v<Component, U>> {
   using Target = U;
 };
+template <class F>
+struct IsComponentRefList : std::false_type {};
+template <class U>
+struct IsComponentRefList<std::vector<Ref<U>>> : std::bool_constant<std::is_base_of_v<Component, U>> {
+  using Target = U;
+};
 }  // namespace detail
 
 class Properties {
@@ -65,6 +71,10 @@ class Properties {
   std::shared_ptr<const Template> GetTemplate(std::string_view key) const;
   // A list of node references.
   std::vector<SceneObject*> GetNodes(std::string_view key) const;
+  // A list of component references: every listed node must carry a T (or
+  // the component the entry names, which must be a T).
+  template <class T>
+  std::vector<T*> GetComponents(std::string_view key) const;
 
   // A list of objects, each read as properties of its own (states of an
   // animator, options of a list).
@@ -74,7 +84,7 @@ class Properties {
   // Reads a value into a field of any supported type: bool, int, float,
   // std::string, Vec2, Vec3, Color, Ease, SceneObject*, Transform*, a
   // component pointer or Ref, SpritePtr, a template, or a vector of floats,
-  // texts or nodes.
+  // texts, nodes or component Refs.
   template <class F>
   void Read(std::string_view key, F& out) const;
 
@@ -98,6 +108,13 @@ class Properties {
   SceneObject* ResolveNode(const nlohmann::json& ref, const std::string& where) const;
   Component* FindNamedComponent(SceneObject& node, const nlohmann::json& ref, const std::string& where) const;
   const nlohmann::json& NodeRef(std::string_view key) const;
+  // The entries of a list of node references, each with the component the
+  // entry names (null when it names none).
+  struct ListedNode {
+    SceneObject* node;
+    Component* named;
+  };
+  std::vector<ListedNode> ListedNodes(std::string_view key) const;
   [[noreturn]] void FailAt(const std::string& where, const std::string& message) const;
   static std::string TypeLabel(const std::type_info& type);
 
@@ -119,6 +136,19 @@ T* Properties::GetComponent(std::string_view key) const {
   T* found = named ? dynamic_cast<T*>(named) : node->GetComponent<T>();
   if (!found) FailAt(PathOf(key), "no " + TypeLabel(typeid(T)) + " on node '" + node->Name() + "'");
   return found;
+}
+
+template <class T>
+std::vector<T*> Properties::GetComponents(std::string_view key) const {
+  std::vector<T*> out;
+  const std::vector<ListedNode> listed = ListedNodes(key);
+  for (std::size_t i = 0; i < listed.size(); ++i) {
+    const ListedNode& entry = listed[i];
+    T* found = entry.named ? dynamic_cast<T*>(entry.named) : entry.node->template GetComponent<T>();
+    if (!found) FailAt(PathOf(key, i), "no " + TypeLabel(typeid(T)) + " on node '" + entry.node->Name() + "'");
+    out.push_back(found);
+  }
+  return out;
 }
 
 template <class F>
@@ -155,6 +185,12 @@ void Properties::Read(std::string_view key, F& out) const {
     out = GetStrings(key);
   } else if constexpr (std::is_same_v<F, std::vector<SceneObject*>>) {
     out = GetNodes(key);
+  } else if constexpr (std::is_same_v<F, std::vector<Ref<SceneObject>>>) {
+    out.clear();
+    for (SceneObject* node : GetNodes(key)) out.emplace_back(node);
+  } else if constexpr (detail::IsComponentRefList<F>::value) {
+    out.clear();
+    for (auto* component : GetComponents<typename detail::IsComponentRefList<F>::Target>(key)) out.emplace_back(component);
   } else if constexpr (std::is_pointer_v<F> && std::is_base_of_v<Component, std::remove_pointer_t<F>>) {
     out = GetComponent<std::remove_pointer_t<F>>(key);
   } else if constexpr (detail::IsComponentRef<F>::value) {

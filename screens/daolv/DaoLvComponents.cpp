@@ -32,11 +32,7 @@ void RegisterDaoLvComponents() {
       .Field("priceIcon", &DaoLvItem::priceIcon)
       .Field("lockImage", &DaoLvItem::lockImage)
       .Field("lockText", &DaoLvItem::lockText)
-      .Bind([](DaoLvItem& item, const engine::Properties& p) {
-        if (!p.Has("stars")) return;
-        item.stars.clear();
-        for (engine::SceneObject* star : p.GetNodes("stars")) item.stars.emplace_back(star);
-      });
+      .Field("stars", &DaoLvItem::stars);
 }
 
 }  // namespace TOLVE

@@ -12,34 +12,14 @@
 
 namespace TOLVE {
 
-namespace {
-
-// A list of nodes that must each carry a button.
-std::vector<engine::Ref<engine::Button>> ReadButtons(const engine::Properties& p, std::string_view key) {
-  std::vector<engine::Ref<engine::Button>> out;
-  for (engine::SceneObject* node : p.GetNodes(key)) {
-    auto* button = node->GetComponent<engine::Button>();
-    if (!button) p.Fail(key, "node '" + node->Name() + "' has no Button");
-    out.emplace_back(button);
-  }
-  return out;
-}
-
-}  // namespace
-
 void RegisterMainScreenComponents() {
   using R = engine::ComponentRegistry;
   R::Register<ImageClickDetector>("ImageClickDetector");
   R::Register<GameUI>("GameUI")
-      .Bind([](GameUI& ui, const engine::Properties& p) {
-        if (p.Has("panels")) {
-          ui.panels.clear();
-          for (engine::SceneObject* page : p.GetNodes("panels")) ui.panels.emplace_back(page);
-        }
-        if (p.Has("panelBtns")) ui.panelBtns = ReadButtons(p, "panelBtns");
-        if (p.Has("btns")) ui.btns = ReadButtons(p, "btns");
-        if (p.Has("destroyTime")) ui.destroyTime = p.GetFloat("destroyTime");
-      })
+      .Field("panels", &GameUI::panels)
+      .Field("panelBtns", &GameUI::panelBtns)
+      .Field("btns", &GameUI::btns)
+      .Field("destroyTime", &GameUI::destroyTime)
       .Field("levelText", &GameUI::levelText)
       .Field("nameText", &GameUI::nameText)
       .Field("expText", &GameUI::expText)

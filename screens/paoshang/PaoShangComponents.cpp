@@ -24,24 +24,11 @@ namespace TOLVE {
 
 namespace {
 
-// A list of nodes that must each carry a button.
-std::vector<engine::Ref<engine::Button>> ReadButtons(const engine::Properties& p, std::string_view key) {
-  std::vector<engine::Ref<engine::Button>> out;
-  for (engine::SceneObject* node : p.GetNodes(key)) {
-    auto* button = node->GetComponent<engine::Button>();
-    if (!button) p.Fail(key, "node '" + node->Name() + "' has no Button");
-    out.emplace_back(button);
-  }
-  return out;
-}
 
 // The panel's close controls and its destroy time.
 template <class T>
 void BindPanel(engine::ComponentRegistry::Registration<T>& registration) {
-  registration.Bind([](T& panel, const engine::Properties& p) {
-    if (p.Has("closeButtons")) panel.closeButtons = ReadButtons(p, "closeButtons");
-    if (p.Has("destroyTime")) panel.destroyTime = p.GetFloat("destroyTime");
-  });
+  registration.Field("closeButtons", &T::closeButtons).Field("destroyTime", &T::destroyTime);
 }
 
 }  // namespace
@@ -62,9 +49,7 @@ void RegisterPaoShangComponents() {
                     .Field("xianyuBtn", &PaoShangUI::xianyuBtn)
                     .Field("marketEmptyHint", &PaoShangUI::marketEmptyHint)
                     .Field("cargoEmptyHint", &PaoShangUI::cargoEmptyHint)
-                    .Bind([](PaoShangUI& ui, const engine::Properties& p) {
-                      if (p.Has("areaBtns")) ui.areaBtns = ReadButtons(p, "areaBtns");
-                    });
+                    .Field("areaBtns", &PaoShangUI::areaBtns);
   BindPanel(screen);
 
   R::Register<PaoShangItem>("PaoShangItem")

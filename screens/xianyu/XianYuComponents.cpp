@@ -14,29 +14,13 @@
 
 namespace TOLVE {
 
-namespace {
-
-std::vector<engine::Ref<engine::Button>> ReadButtons(const engine::Properties& p, std::string_view key) {
-  std::vector<engine::Ref<engine::Button>> out;
-  for (engine::SceneObject* node : p.GetNodes(key)) {
-    auto* button = node->GetComponent<engine::Button>();
-    if (!button) p.Fail(key, "node '" + node->Name() + "' has no Button");
-    out.emplace_back(button);
-  }
-  return out;
-}
-
-}  // namespace
-
 void RegisterXianYuComponents() {
   using R = engine::ComponentRegistry;
   R::Register<XianYuUI>("XianYuUI")
       .Field("yuanbaoText", &XianYuUI::yuanbaoText)
       .Field("itemParent", &XianYuUI::itemParent)
       .Field("destroyTime", &XianYuUI::destroyTime)
-      .Bind([](XianYuUI& ui, const engine::Properties& p) {
-        if (p.Has("closeButtons")) ui.closeButtons = ReadButtons(p, "closeButtons");
-      });
+      .Field("closeButtons", &XianYuUI::closeButtons);
   R::Register<XianYuItem>("XianYuItem")
       .Field("nameText", &XianYuItem::nameText)
       .Field("icon", &XianYuItem::icon)
@@ -48,9 +32,7 @@ void RegisterXianYuComponents() {
   R::Register<XianYuGetedUI>("XianYuGetedUI")
       .Field("itemParent", &XianYuGetedUI::itemParent)
       .Field("destroyTime", &XianYuGetedUI::destroyTime)
-      .Bind([](XianYuGetedUI& ui, const engine::Properties& p) {
-        if (p.Has("closeButtons")) ui.closeButtons = ReadButtons(p, "closeButtons");
-      });
+      .Field("closeButtons", &XianYuGetedUI::closeButtons);
   R::Register<XianYuGetedItem>("XianYuGetedItem")
       .Field("nameText", &XianYuGetedItem::nameText)
       .Field("icon", &XianYuGetedItem::icon)

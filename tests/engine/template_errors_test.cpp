@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -26,6 +27,7 @@ class Probe : public engine::Component {
   engine::SceneObject* target = nullptr;
   float speed = 0;
   std::shared_ptr<const Template> row;
+  std::vector<engine::Ref<Probe>> probes;
 
  protected:
   void OnCreate() override { ++gCreated; }
@@ -45,7 +47,8 @@ class TemplateErrorTest : public ::testing::Test {
     ComponentRegistry::Register<Probe>("TestProbe")
         .Field("target", &Probe::target)
         .Field("speed", &Probe::speed)
-        .Field("row", &Probe::row);
+        .Field("row", &Probe::row)
+        .Field("probes", &Probe::probes);
     assets.Write("templates/test/Broken.json", R"({"name": "Broken", "children": [{"name": 5}]})");
   }
   tolve::test::Harness harness;
@@ -100,6 +103,12 @@ TEST_F(TemplateErrorTest, FaultsFoundWhileBuildingNameThePathAndLeaveNothingRunn
       {"missing template", R"({"name": "A", "components": [{"type": "TestProbe", "properties":
           {"row": {"template": "templates/test/Nowhere"}}}]})",
        "/components/0/properties/row", "no template 'templates/test/Nowhere'"},
+      {"listed node without the component", R"({"name": "A", "components": [{"type": "TestProbe", "properties":
+          {"probes": [{"node": ""}, {"node": "B"}]}}], "children": [{"name": "B"}]})",
+       "/components/0/properties/probes/1", "on node 'B'"},
+      {"listed node without the named component", R"({"name": "A", "components": [{"type": "TestProbe", "properties":
+          {"probes": [{"node": "B", "component": "TestProbe"}]}}], "children": [{"name": "B"}]})",
+       "/components/0/properties/probes/0", "no TestProbe on node 'B'"},
   };
   for (const BadCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -36,6 +36,8 @@ class TestPanel : public engine::Component {
   engine::Transform* marker = nullptr;
   std::shared_ptr<const Template> row;
   std::vector<SceneObject*> points;
+  std::vector<engine::Ref<Caption>> captions;
+  std::vector<engine::Ref<SceneObject>> pages;
   float speed = 0;
   int count = 0;
   bool flag = false;
@@ -74,6 +76,8 @@ void RegisterTestTypes() {
       .Field("marker", &TestPanel::marker)
       .Field("row", &TestPanel::row)
       .Field("points", &TestPanel::points)
+      .Field("captions", &TestPanel::captions)
+      .Field("pages", &TestPanel::pages)
       .Field("speed", &TestPanel::speed)
       .Field("count", &TestPanel::count)
       .Field("flag", &TestPanel::flag)
@@ -95,6 +99,8 @@ const char* kPanel = R"({
       "marker": {"node": "Scroll/Content/../Footer"},
       "row": {"template": "templates/test/Row"},
       "points": [{"node": "Title"}, {"node": ""}],
+      "captions": [{"node": "Scroll/Footer"}, {"node": "Title", "component": "TestCaption"}],
+      "pages": [{"node": "Scroll"}, {"node": "Hidden"}],
       "speed": 2.5, "count": 3, "flag": true, "caption": "Go",
       "tint": "#FF800080", "offset": [4, -2], "ease": "OutBack"
     }}
@@ -140,6 +146,12 @@ TEST_F(TemplateTest, InstantiateBindsEveryReferenceBeforeAnythingRunsAndShowsIns
   EXPECT_EQ(panel->marker, &root->Find("Scroll/Footer")->GetTransform());
   EXPECT_EQ(panel->row, engine::Assets::LoadTemplate("templates/test/Row"));
   EXPECT_EQ(panel->points, (std::vector<SceneObject*>{root->Find("Title"), root}));
+  ASSERT_EQ(panel->captions.size(), 2u);
+  EXPECT_EQ(panel->captions[0].Get(), root->Find("Scroll/Footer")->GetComponent<Caption>());
+  EXPECT_EQ(panel->captions[1].Get(), panel->title);
+  ASSERT_EQ(panel->pages.size(), 2u);
+  EXPECT_EQ(panel->pages[0].Get(), root->Find("Scroll"));
+  EXPECT_EQ(panel->pages[1].Get(), root->Find("Hidden"));
   EXPECT_FLOAT_EQ(panel->speed, 2.5f);
   EXPECT_EQ(panel->count, 3);
   EXPECT_TRUE(panel->flag);

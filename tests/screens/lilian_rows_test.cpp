@@ -197,7 +197,9 @@ TEST_F(LiLianRowsTest, TheEnemyListOffersTheEnemiesUpToTheFirstWithoutAutomaticF
       EXPECT_EQ(Shown(e.selectBtn), want == "choose") << i;
       const bool locked = want != "current" && want != "choose";
       EXPECT_EQ(Shown(e.lockText), locked) << i;
-      if (locked) EXPECT_EQ(TextOf(e.lockText), want);
+      if (locked) {
+        EXPECT_EQ(TextOf(e.lockText), want);
+      }
     }
     EXPECT_EQ(TextOf(enemies[1]->rewardText), "Spirit Stones x7\nExp x30");
     // The close button leaves the area as it was.
