@@ -17,23 +17,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/common/FloatText.h"
+#include "screens/common/SafeCalls.h"
 #include "screens/daolv/DaoLvTexts.h"
 
 namespace TOLVE {
 
 namespace {
-
-void PlaySfx(SfxType cue) {
-  if (AudioController* audio = AudioController::Instance()) audio->PlaySfx(cue);
-}
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-  if (engine::Text* t = text.Get()) t->SetText(std::move(value));
-}
-
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-  if (engine::SceneObject* o = object.Get()) o->SetActive(active);
-}
 
 std::string LevelKey(const std::string& id) { return id + std::string(Ids::kLevelSuffix); }
 std::string StarKey(const std::string& id) { return id + std::string(Ids::kStarSuffix); }

@@ -15,19 +15,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/common/FloatText.h"
+#include "screens/common/SafeCalls.h"
 #include "screens/gongfa/GongFaTexts.h"
 
 namespace TOLVE {
 
 namespace {
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-  if (engine::Text* t = text.Get()) t->SetText(std::move(value));
-}
-
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-  if (engine::SceneObject* o = object.Get()) o->SetActive(active);
-}
 
 std::string VideoCountKey(const std::string& id) { return id + std::string(Ids::kVideoCountSuffix); }
 

@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "screens/common/SafeCalls.h"
 #include "screens/lilian/LiLianEnemyUI.h"
 #include "screens/lilian/LiLianItem.h"
 #include "screens/lilian/LiLianRewardText.h"
@@ -18,10 +19,6 @@
 namespace TOLVE {
 
 namespace {
-
-void SetActive(engine::SceneObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
 
 std::string Trimmed(const std::string& text) {
   constexpr std::string_view kSpace = " \t\r\n\f\v";

@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/common/SafeCalls.h"
 #include "screens/lilian/LiLianEnemyUI.h"
 #include "screens/lilian/LiLianRewardText.h"
 #include "screens/lilian/LiLianTexts.h"
@@ -28,14 +29,6 @@
 namespace TOLVE {
 
 namespace {
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-  if (engine::Text* t = text.Get()) t->SetText(std::move(value));
-}
-
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-  if (engine::SceneObject* o = object.Get()) o->SetActive(active);
-}
 
 engine::Button* ButtonOn(const engine::Ref<engine::SceneObject>& object) {
   engine::SceneObject* o = object.Get();

@@ -17,19 +17,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/common/OwnedRow.h"
+#include "screens/common/SafeCalls.h"
 #include "screens/lingmai/LingMaiTexts.h"
 
 namespace TOLVE {
 
 namespace {
-
-void PlaySfx(SfxType cue) {
-  if (AudioController* audio = AudioController::Instance()) audio->PlaySfx(cue);
-}
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-  if (engine::Text* t = text.Get()) t->SetText(std::move(value));
-}
 
 std::string LevelKey(const std::string& id) { return id + std::string(Ids::kLevelSuffix); }
 

@@ -23,6 +23,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/common/SafeCalls.h"
 #include "screens/main/GameUITexts.h"
 
 namespace TOLVE {
@@ -55,18 +56,6 @@ constexpr std::array<FeaturePanel, 11> kFeaturePanels{{
 // OnPopupClosed).
 constexpr std::array<PopupType, 5> kTabPopups{PopupType::GameUI, PopupType::YunYou, PopupType::LiLian,
                                               PopupType::Mijing, PopupType::Store};
-
-void PlaySfx(SfxType cue) {
-  if (AudioController* audio = AudioController::Instance()) audio->PlaySfx(cue);
-}
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-  if (engine::Text* t = text.Get()) t->SetText(std::move(value));
-}
-
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-  if (engine::SceneObject* o = object.Get()) o->SetActive(active);
-}
 
 std::string Display(const Number& n) { return n.ToString(); }
 

@@ -19,15 +19,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/common/FloatText.h"
+#include "screens/common/SafeCalls.h"
 #include "screens/mijing/MiJingTexts.h"
 
 namespace TOLVE {
 
 namespace {
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-  if (engine::Text* t = text.Get()) t->SetText(std::move(value));
-}
 
 std::string TwoDigits(std::int64_t n) { return n < 10 ? "0" + std::to_string(n) : std::to_string(n); }
 

@@ -17,6 +17,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "screens/common/SafeCalls.h"
 #include "screens/paoshang/PaoShangEventUI.h"
 #include "screens/paoshang/PaoShangGeted.h"
 #include "screens/paoshang/PaoShangItem.h"
@@ -33,10 +34,6 @@ constexpr std::int32_t kTutorialPlot = 5;
 constexpr std::int32_t kShowRulesStep = 1;
 constexpr std::int32_t kPressRulesStep = 2;
 constexpr std::int32_t kTutorialEndPlot = 6;
-
-void SetActive(engine::SceneObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
 
 void Toast(std::string_view text) {
   if (GameController* controller = GameController::Instance()) controller->ShowToast(std::string(text));

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "screens/common/SafeCalls.h"
 #include "screens/store/CurrencyUI.h"
 #include "screens/store/StoreBuyItemUI.h"
 #include "screens/store/StoreTexts.h"
@@ -24,10 +25,6 @@
 namespace TOLVE {
 
 namespace {
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-  if (engine::Text* t = text.Get()) t->SetText(std::move(value));
-}
 
 void ShowObject(engine::SceneObject* object, bool show) {
   if (object && object->ActiveSelf() != show) object->SetActive(show);

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/common/SafeCalls.h"
 #include "screens/paoshang/PaoShangTexts.h"
 #include "screens/xianyu/XianYuHolding.h"
 #include "screens/xianyu/XianYuTexts.h"
@@ -17,9 +18,6 @@
 namespace TOLVE {
 
 namespace {
-void PlaySfx(SfxType cue) {
-  if (AudioController* audio = AudioController::Instance()) audio->PlaySfx(cue);
-}
 void Toast(std::string text) {
   if (GameController* controller = GameController::Instance()) controller->ShowToast(std::move(text));
 }

@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/common/SafeCalls.h"
 #include "screens/main/GameUITexts.h"
 #include "screens/reward/RewardTexts.h"
 #include "screens/yunyou/YunYouTexts.h"
@@ -42,10 +43,6 @@ constexpr float kShakeRandomness = 90.0f;
 // trip at (4, 2) begins plot 5.
 constexpr std::int32_t kTutorialPlot = 4;
 constexpr std::int32_t kNextPlot = 5;
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-  if (engine::Text* t = text.Get()) t->SetText(std::move(value));
-}
 
 // Switches an object only when its state differs.
 void ShowObject(engine::SceneObject* object, bool show) {
