@@ -7,6 +7,8 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string_view>
 
 #include "engine/base/Log.h"
 #include "engine/render/SpriteRaster.h"
@@ -33,6 +35,45 @@ bool EndsWithSvg(const std::string& path) {
   return ext == ".svg";
 }
 
+// The size an SVG's root element gives in plain pixels: whole numbers for
+// width and height, with no unit or "px". Anything else (other units,
+// percentages, a size only in the view box) is left to the rasteriser.
+std::optional<Vec2> DeclaredSvgSize(const std::vector<unsigned char>& bytes) {
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), std::min<std::size_t>(bytes.size(), 4096));
+  const std::size_t open = text.find("<svg");
+  if (open == std::string_view::npos) return std::nullopt;
+  const std::size_t close = text.find('>', open);
+  if (close == std::string_view::npos) return std::nullopt;
+  const std::string_view tag = text.substr(open, close - open);
+  auto attribute = [&tag](std::string_view key) -> std::optional<float> {
+    for (std::size_t at = tag.find(key); at != std::string_view::npos; at = tag.find(key, at + 1)) {
+      // A whole attribute name: "width", not "stroke-width".
+      const char before = tag[at - 1];
+      if (before != ' ' && before != '\t' && before != '\n' && before != '\r') continue;
+      std::size_t i = at + key.size();
+      if (i >= tag.size() || tag[i] != '=') continue;
+      if (++i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) return std::nullopt;
+      const char quote = tag[i++];
+      const std::size_t end = tag.find(quote, i);
+      if (end == std::string_view::npos) return std::nullopt;
+      std::string_view value = tag.substr(i, end - i);
+      if (value.size() > 2 && value.substr(value.size() - 2) == "px") value.remove_suffix(2);
+      if (value.empty() || value.size() > 5) return std::nullopt;
+      int n = 0;
+      for (char c : value) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + (c - '0');
+      }
+      if (n <= 0 || n > kMaxSide) return std::nullopt;
+      return static_cast<float>(n);
+    }
+    return std::nullopt;
+  };
+  const std::optional<float> w = attribute("width"), h = attribute("height");
+  if (!w || !h) return std::nullopt;
+  return Vec2{*w, *h};
+}
+
 }  // namespace
 
 int SpriteStepFor(float scale) {
@@ -48,15 +89,25 @@ Sprite::Raster::~Raster() {
   SDL_FreeSurface(base);
 }
 
+int Sprite::Raster::StepFor(float scale) const {
+  int step = SpriteStepFor(scale);
+  // Keep within the largest texture side.
+  while (step > -32 && std::max(native.x, native.y) * SpriteStepScale(step) > kMaxSide) --step;
+  return step;
+}
+
+bool Sprite::Raster::Has(int step) const {
+  if (step == 0 && base) return true;
+  return std::any_of(steps.begin(), steps.end(), [step](const Step& s) { return s.step == step; });
+}
+
 SDL_Surface* Sprite::Raster::ForScale(float scale, int& step) {
   if (svg.empty()) {
     step = 0;
     return base;
   }
-  step = SpriteStepFor(scale);
-  // Keep within the largest texture side.
-  float stepScale = SpriteStepScale(step);
-  while (step > -32 && std::max(native.x, native.y) * stepScale > kMaxSide) stepScale = SpriteStepScale(--step);
+  step = StepFor(scale);
+  const float stepScale = SpriteStepScale(step);
   if (step == 0 && base) return base;
   ++useClock;
   for (Step& s : steps) {
@@ -105,8 +156,13 @@ std::shared_ptr<Sprite> Sprite::FromBytes(std::vector<unsigned char> bytes, bool
   std::shared_ptr<Sprite> sprite(new Sprite());
   sprite->name_ = std::move(name);
   sprite->isVector_ = isSvg;
+  // A vector sprite whose size its root element states plainly is only
+  // checked here (a tiny picture proves the file can be drawn); its pixels
+  // are made at the size it is first drawn at. Any other file is
+  // rasterised at its own size now, which also tells the size.
+  const std::optional<Vec2> declared = isSvg ? DeclaredSvgSize(bytes) : std::nullopt;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* surface = isSvg ? IMG_LoadSVG_RW(rw) : IMG_Load_RW(rw, 0);
+  SDL_Surface* surface = declared ? IMG_LoadSizedSVG_RW(rw, 1, 1) : isSvg ? IMG_LoadSVG_RW(rw) : IMG_Load_RW(rw, 0);
   SDL_RWclose(rw);
   surface = ToArgb(surface);
   if (!surface || surface->w <= 0 || surface->h <= 0) {
@@ -114,12 +170,24 @@ std::shared_ptr<Sprite> Sprite::FromBytes(std::vector<unsigned char> bytes, bool
     SDL_FreeSurface(surface);
     return nullptr;
   }
-  sprite->nativeSize_ = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+  if (declared) {
+    SDL_FreeSurface(surface);
+    sprite->nativeSize_ = *declared;
+  } else {
+    sprite->nativeSize_ = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+    sprite->raster_->base = surface;
+  }
   sprite->raster_->native = sprite->nativeSize_;
-  sprite->raster_->base = surface;
   if (isSvg) sprite->raster_->svg = std::move(bytes);
   return sprite;
 }
+
+void Sprite::Prepare(float scale) const {
+  int step = 0;
+  raster_->ForScale(scale, step);
+}
+
+bool Sprite::IsPrepared(float scale) const { return !isVector_ || raster_->Has(raster_->StepFor(scale)); }
 
 std::shared_ptr<Sprite> Sprite::FromColor(Color color) {
   std::shared_ptr<Sprite> sprite(new Sprite());

@@ -3,7 +3,8 @@
 //
 // A sprite made from an SVG file keeps its source and is rasterised at the
 // pixel size it is drawn at (rounded up to a size step and cached per step),
-// so art stays sharp on every screen. A sprite made from a PNG (or another
+// so art stays sharp on every screen; when the file states its size in
+// plain pixels, nothing is rasterised before the first draw (or Prepare). A sprite made from a PNG (or another
 // raster format) keeps its pixels. A colour sprite is a 1x1 picture made at
 // run time (the dim overlay behind panels uses one).
 //
@@ -52,6 +53,13 @@ class Sprite {
 
   SpriteBorder Border() const { return border_; }
   void SetBorder(SpriteBorder border) { border_ = border; }
+
+  // Rasterises the picture for drawing at scale times the native size now,
+  // so that its first draw at that size costs nothing (loading screens warm
+  // the pictures the next scene shows). Nothing to do for raster sprites.
+  void Prepare(float scale) const;
+  // The picture for that scale is ready.
+  bool IsPrepared(float scale) const;
 
   // Unique for the life of the process; never reused.
   std::uint64_t Id() const { return id_; }

@@ -18,10 +18,15 @@ struct Sprite::Raster {
   // picture of the size step at or just above the scale. step identifies the
   // picture for texture caching (0 for raster sprites).
   SDL_Surface* ForScale(float scale, int& step);
+  // The size step a vector sprite draws at for scale, kept within the
+  // largest texture side; whether its picture is made.
+  int StepFor(float scale) const;
+  bool Has(int step) const;
 
   Vec2 native{1, 1};
   std::vector<unsigned char> svg;  // the source of a vector sprite
-  SDL_Surface* base = nullptr;     // raster pixels, or the SVG at native size
+  SDL_Surface* base = nullptr;     // raster pixels, or the SVG at native size (made
+                                   // when first drawn at that size)
   struct Step {
     int step = 0;
     SDL_Surface* surface = nullptr;
