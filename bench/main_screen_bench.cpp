@@ -3,11 +3,14 @@
 // every frame (experience, sound cue, click effect, counter redraw, the
 // save's frame-end commit), with no input at all (only the figures'
 // breathing and the once-a-second ticks move), and with the breathing
-// stopped too.
+// stopped too. Also the first opening of the companions panel in a window
+// of half the reference size, with the sprite cache cold and after the
+// login screen's warm-up.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -16,12 +19,18 @@
 #include "core/GameIds.h"
 #include "core/config/GlobalConfig.h"
 #include "core/controllers/GameScene.h"
+#include "core/controllers/ResourceManager.h"
+#include "core/controllers/ScreenNames.h"
 #include "core/state/DataController.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/SpriteWarmup.h"
 #include "engine/base/Event.h"
 #include "engine/core/SceneObject.h"
 #include "engine/motion/Tweens.h"
 #include "engine/render/RenderSystem.h"
 #include "screens/effects/EffectComponents.h"
+#include "screens/ScreenComponents.h"
+#include "screens/daolv/DaoLvUI.h"
 #include "screens/main/MainScreenComponents.h"
 #include "tests/support/Harness.h"
 
@@ -42,12 +51,14 @@ std::filesystem::path ScratchSave() {
 
 // A mid-game player in front of the main screen, with four companions.
 // treasureInterval: seconds between flying treasures (0: as the tables say).
-std::unique_ptr<tolve::test::Harness> StartMainScreen(std::int32_t treasureInterval = 0) {
+std::unique_ptr<tolve::test::Harness> StartMainScreen(std::int32_t treasureInterval = 0, int width = 1080,
+                                                      int height = 1920) {
   const std::filesystem::path save = ScratchSave();
   DataController::Reset();
   RegisterMainScreenComponents();
   RegisterEffectComponents();
-  auto harness = std::make_unique<tolve::test::Harness>(1080, 1920);
+  RegisterScreenComponents();
+  auto harness = std::make_unique<tolve::test::Harness>(width, height);
   DataController::OpenSave(save);
   PlayerInfo player(false, 2, 0);
   player.currentPlot = 6;
@@ -124,5 +135,28 @@ void BM_MainScreenFrameStill(benchmark::State& state) {
   Finish(harness);
 }
 BENCHMARK(BM_MainScreenFrameStill)->Unit(benchmark::kMillisecond);
+
+// The frames from the call that opens the panel until it has been drawn
+// once: arg 0 with nothing in the sprite cache but the main screen's
+// pictures, arg 1 after the warm-up the login screen runs.
+void BM_FirstPanelOpen(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    engine::Assets::ClearCache();
+    auto harness = StartMainScreen(0, 540, 960);
+    if (state.range(0) == 1) {
+      engine::SpriteWarmup warmup(0.5f);
+      while (!warmup.Run(std::chrono::seconds(1))) {
+      }
+    }
+    state.ResumeTiming();
+    ResourceManager::Instance().OpenPopup<DaoLvUI>(Screens::kDaoLvUI);
+    harness->StepFrames(2);
+    state.PauseTiming();
+    Finish(harness);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FirstPanelOpen)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -248,6 +248,32 @@ std::shared_ptr<const Template> Template::Parse(std::string_view text, std::stri
   return t;
 }
 
+namespace {
+
+void CollectSpriteUses(const nlohmann::json& v, Vec2 size, std::vector<TemplateSpriteUse>& out) {
+  if (ReferenceKindOf(v) == ReferenceKind::Sprite) {
+    out.push_back({v["sprite"].get<std::string>(), size});
+  } else if (v.is_object() || v.is_array()) {
+    for (const auto& item : v) CollectSpriteUses(item, size, out);
+  }
+}
+
+void CollectSpriteUses(const Template::Node& node, Vec2 scale, std::vector<TemplateSpriteUse>& out) {
+  scale = {scale.x * node.scale.x, scale.y * node.scale.y};
+  const bool fixed = node.anchorMin == node.anchorMax;
+  const Vec2 size = fixed ? Vec2{std::fabs(node.size.x * scale.x), std::fabs(node.size.y * scale.y)} : Vec2{0, 0};
+  for (const auto& c : node.components) CollectSpriteUses(c.properties, size, out);
+  for (const Template::Node& child : node.children) CollectSpriteUses(child, scale, out);
+}
+
+}  // namespace
+
+std::vector<TemplateSpriteUse> Template::SpriteUses() const {
+  std::vector<TemplateSpriteUse> out;
+  CollectSpriteUses(*root_, {1, 1}, out);
+  return out;
+}
+
 std::vector<std::string> Template::ComponentTypes() const {
   std::vector<std::string> types;
   std::vector<const Node*> stack{root_.get()};

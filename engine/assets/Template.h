@@ -49,6 +49,7 @@
 #include <vector>
 
 #include "engine/assets/TemplateError.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -59,6 +60,14 @@ struct TemplateReference {
   Kind kind = Kind::Node;
   std::string value;     // the path as written
   std::string jsonPath;  // where it is written
+};
+
+// A sprite a template draws, with the size its node has in reference units
+// when the node's rect fixes one (times the scales of the node and of its
+// parents in the template); zero when the rect stretches with its parent.
+struct TemplateSpriteUse {
+  std::string path;
+  Vec2 size;
 };
 
 class Template {
@@ -79,6 +88,8 @@ class Template {
   std::vector<std::string> ComponentTypes() const;
   // Every reference its properties hold, in file order.
   const std::vector<TemplateReference>& References() const { return references_; }
+  // Every sprite its properties name, in file order, with the size drawn.
+  std::vector<TemplateSpriteUse> SpriteUses() const;
 
   // Builds a new instance as the last child of parent (a root of the active
   // scene when parent is null). With keepWorldPosition the rect's values are

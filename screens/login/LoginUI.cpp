@@ -1,16 +1,19 @@
 #include "screens/login/LoginUI.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "core/controllers/ScreenNames.h"
 #include "core/controllers/ServiceSettings.h"
 #include "core/state/GameRandom.h"
+#include "engine/assets/SpriteWarmup.h"
 #include "engine/base/Log.h"
 #include "engine/base/TextFormat.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/login/LoginTexts.h"
@@ -22,11 +25,16 @@ namespace {
 constexpr float kLoaded = 0.9f;
 constexpr float kLetIn = 0.99f;
 constexpr float kSpeed = 1.0f;
+// Time given to the sprite warm-up in each frame of the load: with the bar
+// and the frame's own work it stays inside a 60 fps frame.
+constexpr std::chrono::microseconds kWarmupSlice{6000};
 }  // namespace
 
 LoginUI::LoginUI() {
   for (std::size_t i = 0; i < tips.size(); ++i) tips[i] = std::string(LoginTexts::kTips[i]);
 }
+
+LoginUI::~LoginUI() = default;
 
 void LoginUI::OnCreate() {
   engine::StoreAccountService::Init(ServiceSettings::AccountOptions());
@@ -113,6 +121,8 @@ void LoginUI::BeginLoad() {
   const auto tip = GameRandom::Range(0, static_cast<std::int32_t>(tips.size()));
   if (progressText) progressText->SetText(tips[static_cast<std::size_t>(tip)]);
   if (progressImage) progressImage->SetFillAmount(0);
+  const engine::Canvas* canvas = engine::Canvas::Of(Owner());
+  warmup_ = std::make_unique<engine::SpriteWarmup>(canvas ? canvas->ScaleFactor() : 1.0f);
   StartTask(LoadGameScene());
 }
 
@@ -132,6 +142,7 @@ engine::Task LoginUI::LoadGameScene() {
       if (progressImage) progressImage->SetFillAmount(shown);
       if (shown >= kLetIn) load_->SetAllowActivation(true);
     }
+    if (warmup_) warmup_->Run(kWarmupSlice);
     co_await engine::NextFrame();
   }
 }

@@ -12,7 +12,10 @@
 // The bar moves towards the load's progress (towards 1 once the load is
 // ready) by the frame's share of the distance left, and the game scene is
 // let in only when the bar has passed 0.99 - about 4.6 s even when the scene
-// is ready at once.
+// is ready at once. That wait is put to use: in every frame of it a slice of
+// time goes to reading the game's templates and rasterising their pictures,
+// so the panels open without a stall later. The warm-up never holds the
+// game scene back; what it has not reached is loaded when first shown.
 
 #include <array>
 #include <memory>
@@ -27,6 +30,7 @@
 namespace engine {
 class Image;
 class SceneLoad;
+class SpriteWarmup;
 class Text;
 }  // namespace engine
 
@@ -35,6 +39,7 @@ namespace TOLVE {
 class LoginUI : public engine::Component {
  public:
   LoginUI();
+  ~LoginUI() override;
 
   std::array<std::string, 8> tips;
   // Bound from the template.
@@ -69,6 +74,7 @@ class LoginUI : public engine::Component {
   engine::Task LoadGameScene();
 
   std::shared_ptr<engine::SceneLoad> load_;
+  std::unique_ptr<engine::SpriteWarmup> warmup_;
   engine::ListenerId buttonListener_ = 0;
 };
 

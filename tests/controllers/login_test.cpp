@@ -9,6 +9,7 @@
 
 #include "core/controllers/ScreenNames.h"
 #include "core/state/GameRandom.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -65,11 +66,14 @@ TEST_F(LoginTest, ASignedInAccountNeverShowsTheButtonAndLoadsAtOnce) {
   EXPECT_TRUE(Screen()->IsLoading());
   const std::string tip = harness_->TextOf("Canvas/SafeArea/LoginUI/Progress/Tip");
   EXPECT_NE(std::find(LoginTexts::kTips.begin(), LoginTexts::kTips.end(), tip), LoginTexts::kTips.end());
+  const auto readsBeforeWait = engine::Assets::FileReads();
   for (int i = 0; i < 120; ++i) {
     harness_->StepFrames(1);
     if (!Screen()) break;
     EXPECT_FALSE(Shown(kButton));
   }
+  // The wait is used to read the game's panels and their pictures ahead.
+  EXPECT_GT(engine::Assets::FileReads(), readsBeforeWait);
 }
 
 TEST_F(LoginTest, WithoutAnAccountTheButtonRunsTheLogInAndCancellingShowsItAgain) {
