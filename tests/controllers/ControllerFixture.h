@@ -33,6 +33,7 @@
 #include "engine/services/RewardedVideoService.h"
 #include "engine/services/StoreAccountService.h"
 #include "screens/ScreenComponents.h"
+#include "tests/support/GameSandbox.h"
 #include "tests/support/Harness.h"
 
 namespace tolve::test {
@@ -132,17 +133,10 @@ inline void WriteTestPanel(const std::string& name, const std::string& extraComp
 class ControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    dir_ = std::filesystem::path(OutputDir()) / ("controllers-" + name + "-" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    saveFile_ = dir_ / "save.db";
-    accountFile_ = dir_ / "account.json";
-    Keep("TOLVE_SAVE_PATH", saveFile_.string());
-    Keep("TOLVE_ACCOUNT_PATH", accountFile_.string());
+    sandbox_.emplace("controllers");
+    dir_ = sandbox_->Dir();
+    saveFile_ = sandbox_->SaveFile();
+    accountFile_ = sandbox_->AccountFile();
     // (Every test of this program reads the same folder, so what the asset
     // cache holds stays right from one test to the next.)
     Keep("TOLVE_ASSETS", ControllerAssetRoot().string());
@@ -150,14 +144,7 @@ class ControllerTest : public ::testing::Test {
     // Half the reference size draws four times faster; screenshots use
     // the full size.
     harness_ = std::make_unique<Harness>(FullSizeScreen() ? 1080 : 540, FullSizeScreen() ? 1920 : 960);
-    DataController::Reset();
-    WallClock::UseFixed(kStartTime, 0);
-    GameRandom::Seed(20261230);
-    engine::RewardedVideoService::Reset();
-    engine::StoreAccountService::Reset();
-    engine::MusicChannel::Stop(0);
-    engine::MusicChannel::SetMuted(false);
-    engine::EffectsChannel::SetMuted(false);
+    sandbox_->ResetGameState(kStartTime);
     RegisterControllerComponents();
     RegisterScreenComponents();  // the game scene carries the tutorial panel
     DataController::OpenSave(saveFile_);
@@ -167,20 +154,7 @@ class ControllerTest : public ::testing::Test {
   void TearDown() override {
     engine::Log::RemoveListener(logId_);
     harness_.reset();
-    engine::RewardedVideoService::Reset();
-    engine::StoreAccountService::Reset();
-    DataController::Reset();
-    WallClock::UseSystem();
-    GameRandom::Reseed();
-    for (const auto& [name, value] : environment_) {
-      if (value) {
-        setenv(name.c_str(), value->c_str(), 1);
-      } else {
-        unsetenv(name.c_str());
-      }
-    }
-    std::error_code ec;
-    if (!HasFailure()) std::filesystem::remove_all(dir_, ec);
+    sandbox_.reset();
   }
 
   // Tests that take screenshots draw at the full reference size.
@@ -236,13 +210,9 @@ class ControllerTest : public ::testing::Test {
   }
 
   // Sets an environment variable for the test's life.
-  void Keep(const std::string& name, const std::string& value) {
-    const char* old = std::getenv(name.c_str());
-    environment_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-    setenv(name.c_str(), value.c_str(), 1);
-  }
+  void Keep(const std::string& name, const std::string& value) { sandbox_->Keep(name, value); }
 
-  std::vector<std::pair<std::string, std::optional<std::string>>> environment_;
+  std::optional<GameSandbox> sandbox_;
   std::unique_ptr<Harness> harness_;
   std::filesystem::path dir_;
   std::filesystem::path saveFile_;

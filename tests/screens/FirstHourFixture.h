@@ -34,6 +34,7 @@
 #include "engine/services/RewardedVideoService.h"
 #include "engine/services/StoreAccountService.h"
 #include "screens/ScreenComponents.h"
+#include "tests/support/GameSandbox.h"
 #include "tests/support/Harness.h"
 
 namespace tolve::test {
@@ -46,27 +47,13 @@ class FirstHourTest : public ::testing::Test {
   static constexpr std::int64_t kNow = 1798605193;
 
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    dir_ = std::filesystem::path(OutputDir()) / ("firsthour-" + name + "-" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    Keep("TOLVE_SAVE_PATH", (dir_ / "save.db").string());
-    Keep("TOLVE_ACCOUNT_PATH", (dir_ / "account.json").string());
-
+    sandbox_.emplace("firsthour");
+    dir_ = sandbox_->Dir();
     harness_ = std::make_unique<Harness>(FullSizeScreen() ? 1080 : 540, FullSizeScreen() ? 1920 : 960);
-    DataController::Reset();
-    WallClock::UseFixed(kNow, 0);
-    GameRandom::Seed(20261230);
-    engine::RewardedVideoService::Reset();
-    engine::StoreAccountService::Reset();
-    engine::MusicChannel::Stop(0);
-    engine::EffectsChannel::SetMuted(false);
+    sandbox_->ResetGameState(kNow);
     RegisterControllerComponents();
     RegisterScreenComponents();
-    DataController::OpenSave(dir_ / "save.db");
+    DataController::OpenSave(sandbox_->SaveFile());
     logId_ = engine::Log::AddListener([this](const engine::LogLine& line) {
       if (line.level >= engine::LogLevel::Error) errors_.push_back(line.text);
     });
@@ -75,20 +62,7 @@ class FirstHourTest : public ::testing::Test {
   void TearDown() override {
     engine::Log::RemoveListener(logId_);
     harness_.reset();
-    engine::RewardedVideoService::Reset();
-    engine::StoreAccountService::Reset();
-    DataController::Reset();
-    WallClock::UseSystem();
-    GameRandom::Reseed();
-    for (const auto& [key, value] : environment_) {
-      if (value) {
-        setenv(key.c_str(), value->c_str(), 1);
-      } else {
-        unsetenv(key.c_str());
-      }
-    }
-    std::error_code ec;
-    if (!HasFailure()) std::filesystem::remove_all(dir_, ec);
+    sandbox_.reset();
   }
 
   // Tests that take screenshots draw at the full reference size; the others
@@ -176,17 +150,13 @@ class FirstHourTest : public ::testing::Test {
   void Seconds(double s) { harness_->AdvanceSeconds(s); }
 
   // Sets an environment variable for the test's life.
-  void Keep(const std::string& key, const std::string& value) {
-    const char* old = std::getenv(key.c_str());
-    environment_.emplace_back(key, old ? std::optional<std::string>(old) : std::nullopt);
-    setenv(key.c_str(), value.c_str(), 1);
-  }
+  void Keep(const std::string& key, const std::string& value) { sandbox_->Keep(key, value); }
 
+  std::optional<GameSandbox> sandbox_;
   std::unique_ptr<Harness> harness_;
   std::filesystem::path dir_;
   std::vector<std::string> errors_;
   int logId_ = 0;
-  std::vector<std::pair<std::string, std::optional<std::string>>> environment_;
 };
 
 // The same at the full reference size, for screenshots.

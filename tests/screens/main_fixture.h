@@ -42,6 +42,7 @@
 #include "screens/effects/EffectComponents.h"
 #include "screens/main/GameUI.h"
 #include "screens/main/MainScreenComponents.h"
+#include "tests/support/GameSandbox.h"
 #include "tests/support/Harness.h"
 
 namespace tolve::test {
@@ -162,26 +163,13 @@ inline std::filesystem::path MainScreenAssetRoot() {
 class MainScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    dir_ = std::filesystem::path(OutputDir()) / ("main-" + name + "-" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    Keep("TOLVE_SAVE_PATH", (dir_ / "save.db").string());
-    Keep("TOLVE_ACCOUNT_PATH", (dir_ / "account.json").string());
+    sandbox_.emplace("main");
+    dir_ = sandbox_->Dir();
     Keep("TOLVE_ASSETS", MainScreenAssetRoot().string());
     engine::Assets::ClearCache();
 
     harness_ = std::make_unique<Harness>(ScreenWidth(), ScreenHeight());
-    DataController::Reset();
-    WallClock::UseFixed(kMainStartTime, 0);
-    GameRandom::Seed(20261230);
-    engine::RewardedVideoService::Reset();
-    engine::StoreAccountService::Reset();
-    engine::MusicChannel::Stop(0);
-    engine::EffectsChannel::SetMuted(false);
+    sandbox_->ResetGameState(kMainStartTime);
     RegisterControllerComponents();
     RegisterMainScreenComponents();
     RegisterEffectComponents();
@@ -202,21 +190,8 @@ class MainScreenTest : public ::testing::Test {
     AudioController::SfxRequested.Remove(sfx_);
     engine::Log::RemoveListener(logId_);
     harness_.reset();
-    engine::RewardedVideoService::Reset();
-    engine::StoreAccountService::Reset();
-    DataController::Reset();
-    WallClock::UseSystem();
-    GameRandom::Reseed();
-    for (const auto& [var, value] : environment_) {
-      if (value) {
-        setenv(var.c_str(), value->c_str(), 1);
-      } else {
-        unsetenv(var.c_str());
-      }
-    }
+    sandbox_.reset();
     engine::Assets::ClearCache();
-    std::error_code ec;
-    if (!HasFailure()) std::filesystem::remove_all(dir_, ec);
   }
 
   virtual int ScreenWidth() const { return 540; }
@@ -275,21 +250,17 @@ class MainScreenTest : public ::testing::Test {
     return out;
   }
 
-  void Keep(const std::string& var, const std::string& value) {
-    const char* old = std::getenv(var.c_str());
-    environment_.emplace_back(var, old ? std::optional<std::string>(old) : std::nullopt);
-    setenv(var.c_str(), value.c_str(), 1);
-  }
+  void Keep(const std::string& var, const std::string& value) { sandbox_->Keep(var, value); }
 
   PlayerInfo player_;
   GameUI* ui_ = nullptr;
+  std::optional<GameSandbox> sandbox_;
   std::unique_ptr<Harness> harness_;
   std::filesystem::path dir_;
   std::vector<engine::LogLine> log_;
   std::vector<SfxType> sfx_played_;
   engine::ListenerId sfx_ = 0;
   int logId_ = 0;
-  std::vector<std::pair<std::string, std::optional<std::string>>> environment_;
 };
 
 }  // namespace tolve::test
