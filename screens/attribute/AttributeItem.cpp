@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "screens/attribute/AttributeTexts.h"
 #include "screens/attribute/AttributeUI.h"
+#include "screens/common/RowIcons.h"
 
 namespace TOLVE {
 
@@ -32,9 +33,7 @@ void AttributeItem::OnDestroy() {
 void AttributeItem::Setup(const AttributeData& row, AttributeUI* panel) {
   data = row;
   owner = engine::Ref<AttributeUI>(panel);
-  if (engine::Image* image = icon.Get()) {
-    if (engine::SpritePtr sprite = ResourceManager::Instance().LoadStoreSprite(data.id)) image->SetSprite(sprite);
-  }
+  SetCurrencyIcon(icon, data.id);
   Refresh();
 }
 

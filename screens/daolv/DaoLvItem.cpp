@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/common/FloatText.h"
+#include "screens/common/RowIcons.h"
 #include "screens/common/SafeCalls.h"
 #include "screens/daolv/DaoLvTexts.h"
 
@@ -113,9 +114,7 @@ void DaoLvItem::Refresh() {
   // 6. Buttons and price.
   auto showPrice = [this](const std::string& currencyId, std::string text) {
     SetText(priceText, std::move(text));
-    if (engine::Image* image = priceIcon.Get()) {
-      if (engine::SpritePtr sprite = ResourceManager::Instance().LoadStoreSprite(currencyId)) image->SetSprite(sprite);
-    }
+    SetCurrencyIcon(priceIcon, currencyId);
   };
   if (!obtained) {
     const bool byVideo = data.priceBase.currency == Ids::kVideoPrice;

@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/common/RowIcons.h"
 #include "screens/common/SafeCalls.h"
 #include "screens/liandan/LianDanTexts.h"
 
@@ -37,9 +38,7 @@ void ShowCost(const std::vector<Currency>& cost, std::size_t index, const engine
   }
   const Currency& entry = cost[index];
   SetText(text, engine::Format(LianDanTexts::kCostFormat, DataController::GetAmount(entry.currency), entry.count));
-  if (engine::Image* image = icon.Get()) {
-    if (engine::SpritePtr sprite = ResourceManager::Instance().LoadStoreSprite(entry.currency)) image->SetSprite(sprite);
-  }
+  SetCurrencyIcon(icon, entry.currency);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/common/RowIcons.h"
 #include "screens/common/SafeCalls.h"
 #include "screens/lilian/LiLianEnemyUI.h"
 #include "screens/lilian/LiLianRewardText.h"
@@ -133,12 +134,7 @@ void LiLianItem::RefreshAutoFight() {
   SetActive(attackBtn, true);
   SetActive(unlockAutoBtn, true);
   SetText(unlockAutoCost, record->enemy.unlockAutoCost.count.ToString());
-  if (engine::Image* icon = unlockAutoIcon.Get()) {
-    const std::string path = std::string(SpritePaths::kCurrencyPrefix) + record->enemy.unlockAutoCost.currency;
-    if (engine::SpritePtr sprite = ResourceManager::Instance().Load<engine::Sprite>(path, ResourceType::Sprite)) {
-      icon->SetSprite(sprite);
-    }
-  }
+  SetCurrencyIcon(unlockAutoIcon, record->enemy.unlockAutoCost.currency);
 }
 
 void LiLianItem::SetEnemy(std::int32_t index, const LiLianEnemyData& enemy) {

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/common/OwnedRow.h"
+#include "screens/common/RowIcons.h"
 #include "screens/common/SafeCalls.h"
 #include "screens/lingmai/LingMaiTexts.h"
 
@@ -36,17 +37,8 @@ void LingMaiItem::OnDestroy() { buttons_.Clear(); }
 
 void LingMaiItem::Setup(const LingMaiData& record) {
   data = record;
-  if (engine::Image* image = icon.Get()) {
-    engine::SpritePtr sprite = ResourceManager::Instance().Load<engine::Sprite>(
-        std::string(LingMaiTexts::kIconPrefix) + data.id, ResourceType::Sprite);
-    if (!sprite) engine::Log::Warning("spirit vein row: no icon for '" + data.id + "'");
-    image->SetSprite(sprite);
-  }
-  if (engine::Image* image = priceIcon.Get()) {
-    if (engine::SpritePtr sprite = ResourceManager::Instance().LoadStoreSprite(data.priceBase.currency)) {
-      image->SetSprite(sprite);
-    }
-  }
+  SetRowIcon(icon, std::string(LingMaiTexts::kIconPrefix) + data.id, "spirit vein row", data.id);
+  SetCurrencyIcon(priceIcon, data.priceBase.currency);
   SetLock();
   Refresh();
 }

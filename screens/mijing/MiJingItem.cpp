@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/common/FloatText.h"
+#include "screens/common/RowIcons.h"
 #include "screens/common/SafeCalls.h"
 #include "screens/mijing/MiJingTexts.h"
 
@@ -89,11 +90,7 @@ void MiJingItem::Setup(const MiJingData& row, std::int32_t rowIndex) {
   refreshTimer = 0;
   SetText(nameText, data.name);
   SetText(costText, data.cost.count.ToString());
-  if (engine::Image* icon = costIcon.Get()) {
-    if (engine::SpritePtr sprite = ResourceManager::Instance().LoadStoreSprite(data.cost.currency)) {
-      icon->SetSprite(sprite);
-    }
-  }
+  SetCurrencyIcon(costIcon, data.cost.currency);
   SetText(probabilityText, ProbabilityText(data.probability));
   SetText(rewardText, RewardListText(data.rewards));
   if (!Record()) engine::Log::Error("secret-realm row " + data.id + ": no ticket record");

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/common/RowIcons.h"
 #include "screens/mission/MissionTexts.h"
 
 namespace TOLVE {
@@ -37,11 +38,7 @@ void MissionItem::Setup(const MissionData& mission) {
     t->SetText(engine::Format(MissionTexts::kProgressFormat, DataController::GetMissionProgress(data.type), data.count));
   }
   if (engine::Text* t = rewardText.Get()) t->SetText(data.reward.count.ToString());
-  if (engine::Image* icon = rewardIcon.Get()) {
-    if (engine::SpritePtr sprite = ResourceManager::Instance().LoadStoreSprite(data.reward.currency)) {
-      icon->SetSprite(sprite);
-    }
-  }
+  SetCurrencyIcon(rewardIcon, data.reward.currency);
   RefreshState();
 }
 

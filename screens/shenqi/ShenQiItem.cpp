@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/common/OwnedRow.h"
+#include "screens/common/RowIcons.h"
 #include "screens/common/SafeCalls.h"
 #include "screens/shenqi/ShenQiTexts.h"
 
@@ -48,17 +49,8 @@ void ShenQiItem::OnDestroy() { buttons_.Clear(); }
 
 void ShenQiItem::Setup(const ShenQiData& record) {
   data = record;
-  if (engine::Image* image = icon.Get()) {
-    engine::SpritePtr sprite = ResourceManager::Instance().Load<engine::Sprite>(
-        std::string(ShenQiTexts::kIconPrefix) + data.id, ResourceType::Sprite);
-    if (!sprite) engine::Log::Warning("artifact row: no icon for '" + data.id + "'");
-    image->SetSprite(sprite);
-  }
-  if (engine::Image* image = priceIcon.Get()) {
-    if (engine::SpritePtr sprite = ResourceManager::Instance().LoadStoreSprite(data.priceBase.currency)) {
-      image->SetSprite(sprite);
-    }
-  }
+  SetRowIcon(icon, std::string(ShenQiTexts::kIconPrefix) + data.id, "artifact row", data.id);
+  SetCurrencyIcon(priceIcon, data.priceBase.currency);
   Refresh();
 }
 

@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/common/RowIcons.h"
 #include "screens/common/SafeCalls.h"
 #include "screens/main/GameUITexts.h"
 #include "screens/reward/RewardTexts.h"
@@ -115,12 +116,7 @@ void YunYouItem::Setup(const YunYouData& row, std::int32_t rowIndex) {
   refreshTimer = 0;
   SetText(nameText, data.name);
   rounds = DataController::Load(RoundsKey(data.id), std::int32_t{1});
-  if (engine::Image* icon = costIcon.Get()) {
-    const std::string path = std::string(SpritePaths::kCurrencyPrefix) + data.cost.currency;
-    if (engine::SpritePtr sprite = ResourceManager::Instance().Load<engine::Sprite>(path, ResourceType::Sprite)) {
-      icon->SetSprite(sprite);
-    }
-  }
+  SetCurrencyIcon(costIcon, data.cost.currency);
 
   RefreshCost();
   RefreshState();
