@@ -148,7 +148,9 @@ void DaoLvItem::OnGetClick() {
   GrantCompanion(&data.priceBase);
 }
 
-void DaoLvItem::OnVideoClick() {
+void DaoLvItem::OnVideoClick() { WatchVideoThen(&DaoLvItem::GrantByVideo); }
+
+void DaoLvItem::WatchVideoThen(void (DaoLvItem::*reward)()) {
   PlaySfx(SfxType::button);
   AdManager* ads = AdManager::Instance();
   if (!ads) {
@@ -156,8 +158,8 @@ void DaoLvItem::OnVideoClick() {
     return;
   }
   engine::Ref<DaoLvItem> self(this);
-  ads->ShowRewardedVideo(*this, [self] {
-    if (DaoLvItem* card = self.Get()) card->GrantByVideo();
+  ads->ShowRewardedVideo(*this, [self, reward] {
+    if (DaoLvItem* card = self.Get()) (card->*reward)();
   });
 }
 
@@ -213,18 +215,7 @@ void DaoLvItem::ShowClickBonusReward(float fraction) {
 
 // ---- Stars ------------------------------------------------------------------------
 
-void DaoLvItem::OnStarClick() {
-  PlaySfx(SfxType::button);
-  AdManager* ads = AdManager::Instance();
-  if (!ads) {
-    engine::Log::Error("companion card: no ad manager for the video");
-    return;
-  }
-  engine::Ref<DaoLvItem> self(this);
-  ads->ShowRewardedVideo(*this, [self] {
-    if (DaoLvItem* card = self.Get()) card->AddStar();
-  });
-}
+void DaoLvItem::OnStarClick() { WatchVideoThen(&DaoLvItem::AddStar); }
 
 void DaoLvItem::AddStar() {
   const std::int32_t earned = StoredStars(data.id);

@@ -87,6 +87,8 @@ class DaoLvItem : public engine::Component {
   void OnDestroy() override;
 
  private:
+  // The rewarded video, then the reward step if the card is still there.
+  void WatchVideoThen(void (DaoLvItem::*reward)());
   // Obtaining: the flag, the income, the price when there is one (none for
   // a video), the reward popup, the event and the mission count.
   void GrantCompanion(const Currency* price);
