@@ -1,9 +1,9 @@
 #pragma once
 // Cutting a text after a number of visible characters, for the typing
-// effect. Visible characters are UTF-8 code points outside rich-text tags;
-// with rich text on, the tags <color=#RRGGBB>, <color=#RRGGBBAA>, </color>,
-// <b> and </b> take no room and are never cut in half. A '<' that starts no
-// such tag is an ordinary character.
+// effect. Visible characters are UTF-8 code points as a label shows them:
+// with rich text on, the tags of the markup (RichText.h) take no room and
+// are never cut in half; a '<' that starts no tag, and a closing tag with
+// nothing of its kind open, are ordinary characters.
 
 #include <cstddef>
 #include <string>
@@ -20,9 +20,5 @@ std::string VisiblePrefix(std::string_view text, std::size_t visible, bool richT
 // The text after its first `visible` visible characters (and the tags that
 // stand before them).
 std::string VisibleSuffix(std::string_view text, std::size_t visible, bool richText);
-
-// Length in bytes of the rich-text tag at the start of text, or 0 if none
-// starts there.
-std::size_t RichTagLength(std::string_view text);
 
 }  // namespace engine

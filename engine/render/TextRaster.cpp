@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Utf8.h"
 #include "engine/render/Fonts.h"
 #include "engine/ui/RichText.h"
 
@@ -17,14 +18,6 @@ struct Token {
   bool bold;
   Color color;
 };
-
-std::size_t Utf8Length(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead >> 5) == 0x6) return 2;
-  if ((lead >> 4) == 0xE) return 3;
-  if ((lead >> 3) == 0x1E) return 4;
-  return 1;
-}
 
 std::vector<Token> Tokenize(const TextJob& job) {
   std::vector<RichRun> runs;
@@ -55,7 +48,7 @@ std::vector<Token> Tokenize(const TextJob& job) {
         i = j;
       } else {
         std::size_t j = i;
-        while (j < s.size() && s[j] != ' ' && s[j] != '\t' && s[j] != '\n' && s[j] != '\r') j += Utf8Length(static_cast<unsigned char>(s[j]));
+        while (j < s.size() && s[j] != ' ' && s[j] != '\t' && s[j] != '\n' && s[j] != '\r') j += Utf8CharLength(std::string_view(s).substr(j));
         j = std::min(j, s.size());
         tokens.push_back({Token::Word, s.substr(i, j - i), bold, color});
         i = j;
@@ -153,7 +146,7 @@ TextLayout LayOutText(const TextJob& job) {
           std::string piece;
           int pieceWidth = 0;
           while (take < w.text.size()) {
-            std::size_t l = Utf8Length(static_cast<unsigned char>(w.text[take]));
+            std::size_t l = Utf8CharLength(std::string_view(w.text).substr(take));
             std::string next = w.text.substr(pos, take + l - pos);
             int nw = Measure(next, w.bold, job.pixelSize);
             if (lines.X() + nw > wrap && !(piece.empty() && lines.LineEmpty())) break;

@@ -1,5 +1,7 @@
 #include "engine/ui/RichText.h"
 
+#include "engine/base/Utf8.h"
+
 namespace engine {
 namespace {
 
@@ -30,14 +32,6 @@ Tag ReadTag(std::string_view text, std::size_t pos) {
     if (auto c = RichText::ParseHexColor(rest.substr(7, close - 7))) return {TagKind::ColorOpen, close + 1, *c};
   }
   return {};
-}
-
-std::size_t Utf8Length(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead >> 5) == 0x6) return 2;
-  if ((lead >> 4) == 0xE) return 3;
-  if ((lead >> 3) == 0x1E) return 4;
-  return 1;
 }
 
 // Walks the text: tags that apply change the style, everything else is
@@ -71,7 +65,7 @@ void Walk(std::string_view text, OnText&& onText, OnTag&& onTag) {
         continue;
       }
     }
-    i += Utf8Length(static_cast<unsigned char>(text[i]));
+    i += Utf8CharLength(text.substr(i));
   }
   flush(std::min(i, text.size()));
 }
@@ -113,37 +107,17 @@ std::string RichText::Strip(std::string_view text) {
   return out;
 }
 
-std::size_t RichText::VisibleLength(std::string_view text) {
-  std::size_t count = 0;
-  Walk(
-      text,
-      [&](std::string_view piece, bool, std::optional<Color>) {
-        for (std::size_t i = 0; i < piece.size(); i += Utf8Length(static_cast<unsigned char>(piece[i]))) ++count;
-      },
-      [](std::size_t, std::size_t) {});
-  return count;
-}
-
-std::string_view RichText::VisiblePrefix(std::string_view text, std::size_t visible) {
-  if (visible == 0) return text.substr(0, 0);
-  std::size_t count = 0;
-  std::size_t cut = std::string_view::npos;
-  // Visible pieces are views into text, so their offsets give the cut.
-  Walk(
-      text,
-      [&](std::string_view piece, bool, std::optional<Color>) {
-        if (cut != std::string_view::npos) return;
-        std::size_t offset = static_cast<std::size_t>(piece.data() - text.data());
-        for (std::size_t i = 0; i < piece.size();) {
-          i += Utf8Length(static_cast<unsigned char>(piece[i]));
-          if (++count == visible) {
-            cut = offset + std::min(i, piece.size());
-            return;
-          }
-        }
-      },
-      [](std::size_t, std::size_t) {});
-  return cut == std::string_view::npos ? text : text.substr(0, cut);
+RichTag RichText::TagAt(std::string_view text) {
+  if (text.empty() || text[0] != '<') return {};
+  const Tag tag = ReadTag(text, 0);
+  switch (tag.kind) {
+    case TagKind::ColorOpen: return {RichTag::Kind::ColorOpen, tag.length};
+    case TagKind::ColorClose: return {RichTag::Kind::ColorClose, tag.length};
+    case TagKind::BoldOpen: return {RichTag::Kind::BoldOpen, tag.length};
+    case TagKind::BoldClose: return {RichTag::Kind::BoldClose, tag.length};
+    case TagKind::None: break;
+  }
+  return {};
 }
 
 bool RichText::HasColorTags(std::string_view text) {

@@ -21,6 +21,13 @@ struct RichRun {
   bool operator==(const RichRun&) const = default;
 };
 
+// A tag at the start of a text, as the markup reads it.
+struct RichTag {
+  enum class Kind { None, ColorOpen, ColorClose, BoldOpen, BoldClose };
+  Kind kind = Kind::None;
+  std::size_t length = 0;  // bytes; 0 when no tag starts there
+};
+
 class RichText {
  public:
   // The text split into runs of one style. Adjacent runs of the same style
@@ -28,12 +35,9 @@ class RichText {
   static std::vector<RichRun> Parse(std::string_view text);
   // The text with the tags removed.
   static std::string Strip(std::string_view text);
-  // Number of visible characters (UTF-8 code points outside tags).
-  static std::size_t VisibleLength(std::string_view text);
-  // The shortest prefix that shows the first `visible` characters, ending
-  // on a character boundary and never inside a tag: the typing effect shows
-  // this, so the player never sees half a tag.
-  static std::string_view VisiblePrefix(std::string_view text, std::size_t visible);
+  // The tag that starts text, if one does (whether it applies depends on
+  // what is open before it: a closing tag with nothing open is shown).
+  static RichTag TagAt(std::string_view text);
   // True when the text has at least one colour tag.
   static bool HasColorTags(std::string_view text);
   // "#RRGGBB" or "#RRGGBBAA".

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/motion/RichTextCut.h"
 #include "engine/motion/Tweens.h"
+#include "engine/ui/RichText.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -27,11 +28,28 @@ TEST(RichTextCut, CountsAndCutsAroundTagsAndWholeCharacters) {
   EXPECT_EQ(engine::VisiblePrefix(text, 3, true), "a<color=#FF0000>bc</color><b>");
   EXPECT_EQ(engine::VisiblePrefix(text, 9, true), text);
   EXPECT_EQ(engine::VisibleSuffix(text, 3, true), "d</b>");
-  // Not tags: shown as they stand.
+  // Not tags: shown as they stand, the way a label shows them.
   EXPECT_EQ(engine::VisibleLength("1 < 2 <color=#12345>x", true), 21u);
-  EXPECT_EQ(engine::RichTagLength("<color=#11223344>"), 17u);
-  EXPECT_EQ(engine::RichTagLength("<color=#1122334>"), 0u);
-  EXPECT_EQ(engine::RichTagLength("<i>"), 0u);
+  EXPECT_EQ(engine::VisibleLength("<color=#11223344>x</color>", true), 1u);
+  EXPECT_EQ(engine::VisibleLength("<i>x", true), 4u);
+  EXPECT_EQ(engine::VisibleLength("x</b>", true), 5u) << "a closing tag with nothing open";
+  EXPECT_EQ(engine::VisibleLength("x</b>", true), engine::RichText::Strip("x</b>").size());
+  EXPECT_EQ(engine::VisiblePrefix("<b>a</b></b>", 2, true), "<b>a</b><");
+  // A coloured run with a three-byte euro sign: "Gain €5!".
+  const std::string gain = "Ga<color=#FF0000>in \xE2\x82\xAC" "5</color>!";
+  EXPECT_EQ(engine::VisibleLength(gain, true), 8u);
+  struct Cut {
+    std::size_t visible;
+    const char* prefix;
+  } cuts[] = {
+      {0, ""},
+      {2, "Ga<color=#FF0000>"},
+      {3, "Ga<color=#FF0000>i"},
+      {6, "Ga<color=#FF0000>in \xE2\x82\xAC"},
+      {7, "Ga<color=#FF0000>in \xE2\x82\xAC" "5</color>"},
+      {99, "Ga<color=#FF0000>in \xE2\x82\xAC" "5</color>!"},
+  };
+  for (const Cut& c : cuts) EXPECT_EQ(engine::VisiblePrefix(gain, c.visible, true), c.prefix) << c.visible;
   // UTF-8: three characters, never cut inside one.
   const std::string han = "\xE4\xBB\x99\xE4\xBA\xBA\xC3\xA9";
   EXPECT_EQ(engine::VisibleLength(han, true), 3u);

@@ -39,22 +39,27 @@ TEST(RichTextTest, ParsesColourAndBoldTagsAndShowsAnythingElseAsItStands) {
   EXPECT_FALSE(RichText::HasColorTags("x<color=blue>y"));
 }
 
-TEST(RichTextTest, VisiblePrefixCountsCharactersAndNeverCutsATag) {
-  const std::string text = "Ga<color=#FF0000>in \xE2\x82\xAC" "5</color>!";  // "Gain €5!" with a three-byte euro sign
-  EXPECT_EQ(RichText::VisibleLength(text), 8u);
+TEST(RichTextTest, TagAtReadsOnlyTheMarkupsTags) {
   struct Case {
-    std::size_t visible;
-    const char* prefix;
+    const char* text;
+    engine::RichTag::Kind kind;
+    std::size_t length;
   } cases[] = {
-      {0, ""},
-      {2, "Ga"},
-      {3, "Ga<color=#FF0000>i"},
-      {6, "Ga<color=#FF0000>in \xE2\x82\xAC"},
-      {7, "Ga<color=#FF0000>in \xE2\x82\xAC" "5"},
-      {8, "Ga<color=#FF0000>in \xE2\x82\xAC" "5</color>!"},
-      {99, "Ga<color=#FF0000>in \xE2\x82\xAC" "5</color>!"},
+      {"<b>x", engine::RichTag::Kind::BoldOpen, 3},
+      {"</b>", engine::RichTag::Kind::BoldClose, 4},
+      {"<color=#11223344>x", engine::RichTag::Kind::ColorOpen, 17},
+      {"<color=#112233>", engine::RichTag::Kind::ColorOpen, 15},
+      {"</color>", engine::RichTag::Kind::ColorClose, 8},
+      {"<color=#1122334>", engine::RichTag::Kind::None, 0},
+      {"<i>", engine::RichTag::Kind::None, 0},
+      {"x<b>", engine::RichTag::Kind::None, 0},
+      {"", engine::RichTag::Kind::None, 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(RichText::VisiblePrefix(text, c.visible), c.prefix) << c.visible;
+  for (const Case& c : cases) {
+    const engine::RichTag tag = RichText::TagAt(c.text);
+    EXPECT_EQ(tag.kind, c.kind) << c.text;
+    EXPECT_EQ(tag.length, c.length) << c.text;
+  }
 }
 
 class TextRenderTest : public ::testing::Test {
