@@ -3,31 +3,16 @@
 // row per technique of the table, in table order, and becomes the current
 // popup; closing it tells the main screen.
 
-#include "core/controllers/Popup.h"
-#include "engine/core/Object.h"
-#include "screens/common/ButtonListeners.h"
-
-namespace engine {
-class Button;
-class SceneObject;
-}  // namespace engine
+#include "screens/common/TablePanel.h"
 
 namespace TOLVE {
 
-class GongFaUI : public Popup {
+class GongFaUI : public TablePanel {
  public:
-  // ---- Set in the template ----------------------------------------------------
-  engine::Ref<engine::SceneObject> itemParent;
-  engine::Ref<engine::Button> closeBtn;
+  GongFaUI();
 
  protected:
-  void OnCreate() override;
-  void OnShow() override;
-  void OnClosing() override;
-  void OnDestroy() override;
-
- private:
-  ButtonListeners buttons_;
+  void BuildRows() override;
 };
 
 }  // namespace TOLVE
