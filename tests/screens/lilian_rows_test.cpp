@@ -14,7 +14,7 @@
 #include "screens/lilian/LiLianEnemyItem.h"
 #include "screens/lilian/LiLianEnemyUI.h"
 #include "screens/lilian/LiLianItem.h"
-#include "tests/screens/yunyou_lilian_fixture.h"
+#include "tests/screens/tab_pages_fixture.h"
 
 namespace tolve::test {
 namespace {

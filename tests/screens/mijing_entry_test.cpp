@@ -13,7 +13,7 @@
 #include "core/state/GameRandom.h"
 #include "screens/mijing/MiJingItem.h"
 #include "screens/mijing/MiJingTexts.h"
-#include "tests/screens/store_pages_fixture.h"
+#include "tests/screens/tab_pages_fixture.h"
 
 namespace tolve::test {
 namespace {

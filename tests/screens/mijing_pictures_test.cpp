@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "screens/mijing/MiJingItem.h"
-#include "tests/screens/store_pages_fixture.h"
+#include "tests/screens/tab_pages_fixture.h"
 
 namespace tolve::test {
 namespace {

@@ -19,7 +19,7 @@
 #include "screens/store/StoreItem.h"
 #include "screens/store/StoreTexts.h"
 #include "screens/store/StoreUI.h"
-#include "tests/screens/store_pages_fixture.h"
+#include "tests/screens/tab_pages_fixture.h"
 
 namespace tolve::test {
 namespace {

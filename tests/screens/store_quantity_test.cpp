@@ -12,7 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "screens/store/StoreBuyItemUI.h"
 #include "screens/store/StoreItem.h"
-#include "tests/screens/store_pages_fixture.h"
+#include "tests/screens/tab_pages_fixture.h"
 
 namespace tolve::test {
 namespace {

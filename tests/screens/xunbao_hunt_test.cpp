@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "screens/xunbao/XunBaoItem.h"
 #include "screens/xunbao/XunBaoUI.h"
-#include "tests/screens/store_pages_fixture.h"
+#include "tests/screens/tab_pages_fixture.h"
 
 namespace tolve::test {
 namespace {

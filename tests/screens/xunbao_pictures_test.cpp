@@ -5,7 +5,7 @@
 
 #include "core/controllers/ScreenNames.h"
 #include "screens/xunbao/XunBaoUI.h"
-#include "tests/screens/store_pages_fixture.h"
+#include "tests/screens/tab_pages_fixture.h"
 
 namespace tolve::test {
 namespace {

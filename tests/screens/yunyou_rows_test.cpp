@@ -16,7 +16,7 @@
 #include "screens/reward/RewardTexts.h"
 #include "screens/reward/RewardUI.h"
 #include "screens/yunyou/YunYouItem.h"
-#include "tests/screens/yunyou_lilian_fixture.h"
+#include "tests/screens/tab_pages_fixture.h"
 
 namespace tolve::test {
 namespace {
@@ -256,7 +256,7 @@ TEST_F(YunYouRowsTest, LockedTripsNameTheirRealmUntilThePageIsBuiltAgain) {
     EXPECT_EQ(TextOf(rows.at(row)->lockText), text);
   }
   // The lock covers the row: a tap on its start button starts nothing.
-  Tap(rows.at(kFerry)->startYunyouBtn);
+  TapOver(rows.at(kFerry)->startYunyouBtn->Owner());
   EXPECT_FALSE(Trip(kFerry).running);
   EXPECT_EQ(DataController::GetAmount(Ids::kLingshi), Number(1000));
   // Reaching the level does not open it while the page stands.

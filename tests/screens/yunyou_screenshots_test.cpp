@@ -7,7 +7,7 @@
 
 #include "engine/ui/ScrollView.h"
 #include "screens/yunyou/YunYouItem.h"
-#include "tests/screens/yunyou_lilian_fixture.h"
+#include "tests/screens/tab_pages_fixture.h"
 
 namespace tolve::test {
 namespace {

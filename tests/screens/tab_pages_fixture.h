@@ -1,8 +1,10 @@
 #pragma once
 // The game scene with the shipped tables and the real screens, for the
-// tests of the secret-realm and store pages and the treasure hunt: a
-// returning player past the tutorial with balances chosen by the test, and
-// helpers to select a tab page, reach its rows, open panels and read toasts.
+// tests of the main screen's tab pages (wandering, training, secret realms,
+// store) and the treasure hunt: a returning player past the tutorial (unless
+// the test says otherwise) at a realm level and with balances chosen by the
+// test, and helpers to select a tab page, reach its rows, tap, scroll and
+// read toasts.
 
 #include <gtest/gtest.h>
 
@@ -27,11 +29,13 @@
 
 namespace tolve::test {
 
+inline constexpr int kWanderingTab = 1;
+inline constexpr int kTrainingTab = 2;
 inline constexpr int kSecretRealmTab = 3;
 inline constexpr int kStoreTab = 4;
 
 template <class Base>
-class StorePagesTestBase : public Base {
+class TabPageTestBase : public Base {
  protected:
   using Base::harness_;
 
@@ -41,11 +45,12 @@ class StorePagesTestBase : public Base {
   }
   static std::int64_t Balance(std::string_view id) { return DataController::GetAmount(id).rawValue; }
 
-  // A returning player past the tutorial; the main screen is open and its
-  // opening animation has settled.
-  void Start(std::int64_t level = 10) {
+  // A returning player at the given realm level, past the tutorial unless
+  // the plot says otherwise; the main screen is open and its opening
+  // animation has settled.
+  void Start(std::int64_t level = 10, std::int32_t plot = 6, std::int32_t step = 0) {
     SetBalance(Ids::kLevel, level);
-    this->SaveAndStart(FirstHourTest::ReturningPlayer());
+    this->SaveAndStart(FirstHourTest::ReturningPlayer(plot, step));
     ASSERT_NE(Main(), nullptr);
     this->Seconds(0.5);
   }
@@ -86,6 +91,14 @@ class StorePagesTestBase : public Base {
     for (engine::SceneObject* o = hit; o; o = o->Parent()) inside = inside || o == control;
     ASSERT_TRUE(inside) << "a touch on " << control->Path() << " meets " << (hit ? hit->Path() : "nothing");
     harness_->TapAt(centre);
+    harness_->StepFrames(1);
+  }
+  // A tap at the middle of a control whatever covers it, then a frame (for
+  // checking that something over it takes the touch).
+  void TapOver(engine::SceneObject* control) {
+    ASSERT_NE(control, nullptr);
+    engine::UiLayout::Run();
+    harness_->TapAt(control->GetTransform().WorldBounds().Center());
     harness_->StepFrames(1);
   }
   template <class C>
@@ -137,7 +150,9 @@ class StorePagesTestBase : public Base {
   }
 };
 
-using StorePagesTest = StorePagesTestBase<FirstHourTest>;
-using StorePagesScreenshotTest = StorePagesTestBase<FirstHourScreenshotTest>;
+using TabPageTest = TabPageTestBase<FirstHourTest>;
+using TabPageScreenshotTest = TabPageTestBase<FirstHourScreenshotTest>;
+using StorePagesTest = TabPageTest;
+using StorePagesScreenshotTest = TabPageScreenshotTest;
 
 }  // namespace tolve::test
