@@ -38,8 +38,12 @@ bool EndsWithSvg(const std::string& path) {
 // The size an SVG's root element gives in plain pixels: whole numbers for
 // width and height, with no unit or "px". Anything else (other units,
 // percentages, a size only in the view box) is left to the rasteriser.
+std::string_view SvgHead(const std::vector<unsigned char>& bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), std::min<std::size_t>(bytes.size(), 4096)};
+}
+
 std::optional<Vec2> DeclaredSvgSize(const std::vector<unsigned char>& bytes) {
-  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), std::min<std::size_t>(bytes.size(), 4096));
+  const std::string_view text = SvgHead(bytes);
   const std::size_t open = text.find("<svg");
   if (open == std::string_view::npos) return std::nullopt;
   const std::size_t close = text.find('>', open);
@@ -151,6 +155,12 @@ std::shared_ptr<Sprite> Sprite::FromFile(const std::string& path) {
 std::shared_ptr<Sprite> Sprite::FromBytes(std::vector<unsigned char> bytes, bool isSvg, std::string name) {
   if (bytes.empty()) {
     Log::Warning("sprite '" + name + "' is empty");
+    return nullptr;
+  }
+  // A vector file without an svg element is refused here: the rasteriser
+  // would keep the empty picture it made of it.
+  if (isSvg && SvgHead(bytes).find("<svg") == std::string_view::npos) {
+    Log::Warning("sprite '" + name + "' is not an SVG picture");
     return nullptr;
   }
   std::shared_ptr<Sprite> sprite(new Sprite());
