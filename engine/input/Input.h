@@ -14,6 +14,9 @@ class Input {
   static bool PointerHeld();
   static bool PointerPressedThisFrame();
   static bool PointerReleasedThisFrame();
+  // Down at some moment of this frame: held now, or pressed and already
+  // released again (a quick click whose press and release arrive together).
+  static bool PointerDownThisFrame();
   // Last known position in screen pixels, y up.
   static Vec2 PointerPosition();
   // Pointers down right now (all fingers and the mouse).

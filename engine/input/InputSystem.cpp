@@ -273,6 +273,7 @@ void InputSystem::Shutdown() {
 bool Input::PointerHeld() { return gPrimary.held; }
 bool Input::PointerPressedThisFrame() { return gPrimary.pressed; }
 bool Input::PointerReleasedThisFrame() { return gPrimary.released; }
+bool Input::PointerDownThisFrame() { return gPrimary.held || gPrimary.pressed; }
 Vec2 Input::PointerPosition() { return gPrimary.position; }
 int Input::PointersHeld() { return gPrimary.heldCount; }
 

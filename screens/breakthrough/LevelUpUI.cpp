@@ -72,7 +72,7 @@ void LevelUpUI::Strike() {
 
 void LevelUpUI::OnUpdate(float) {
   if (done || strikesLeft > kTappableAt) return;
-  if (!engine::Input::PointerHeld() && !engine::Input::PointerPressedThisFrame()) return;
+  if (!engine::Input::PointerDownThisFrame()) return;
   if (!PanelInput::IsTopmost(*this)) return;
   FinishScreen();
 }

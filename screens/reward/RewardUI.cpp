@@ -83,7 +83,7 @@ void RewardUI::ShowReward(RewardType rewardType, std::string id, std::string con
 
 void RewardUI::OnUpdate(float dt) {
   shownTime += dt;
-  if (shownTime <= minShowTime || closing || !engine::Input::PointerHeld()) return;
+  if (shownTime <= minShowTime || closing || !engine::Input::PointerDownThisFrame()) return;
   if (!PanelInput::IsTopmost(*this)) return;
   closing = true;
   if (onClosed) {

@@ -17,7 +17,7 @@ void CurrencyUI::Show(std::string title, std::string description) {
 
 void CurrencyUI::OnUpdate(float dt) {
   elapsed += dt;
-  if (elapsed > kIgnoreSeconds && !closed && engine::Input::PointerHeld() && PanelInput::IsTopmost(*this)) Close();
+  if (elapsed > kIgnoreSeconds && !closed && engine::Input::PointerDownThisFrame() && PanelInput::IsTopmost(*this)) Close();
 }
 
 // Closing raises no popup-closed event: the store page stays the current

@@ -51,7 +51,7 @@ void FirstLoadingUI::ShowTip() {
 void FirstLoadingUI::OnUpdate(float) {
   if (leaving || IsClosing() || !tipTxt || !tipTxt->Owner()->ActiveInHierarchy()) return;
   // A finger held down from before counts as soon as the tip shows.
-  if (!engine::Input::PointerHeld() && !engine::Input::PointerPressedThisFrame()) return;
+  if (!engine::Input::PointerDownThisFrame()) return;
   if (!PanelInput::IsTopmost(*this)) return;
   Leave();
 }

@@ -263,6 +263,7 @@ TEST_F(InputTest, PrimaryPointerPolling) {
   h.StepFrames(1);
   EXPECT_TRUE(Input::PointerReleasedThisFrame());
   EXPECT_FALSE(Input::PointerHeld());
+  EXPECT_FALSE(Input::PointerDownThisFrame());
   h.StepFrames(1);
   EXPECT_FALSE(Input::PointerReleasedThisFrame());
 
@@ -273,6 +274,7 @@ TEST_F(InputTest, PrimaryPointerPolling) {
   EXPECT_TRUE(Input::PointerPressedThisFrame());
   EXPECT_TRUE(Input::PointerReleasedThisFrame());
   EXPECT_FALSE(Input::PointerHeld());
+  EXPECT_TRUE(Input::PointerDownThisFrame()) << "the click was down during the frame";
 }
 
 TEST_F(InputTest, SliderFollowsThePointerWithinItsRangeAndWholeNumbers) {

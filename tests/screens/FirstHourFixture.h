@@ -142,6 +142,9 @@ class FirstHourTest : public ::testing::Test {
     harness_->PointerUp(Centre());
     harness_->StepFrames(1);
   }
+  // A quick click in the middle of the screen: press and release arrive
+  // together and are read in one frame, as a mouse click often is.
+  void ClickScreen() { harness_->TapAt(Centre()); }
   // Presses or releases in the middle of the screen; the event is read at
   // the start of the next frame.
   void PressScreen() { harness_->PointerDown(Centre()); }

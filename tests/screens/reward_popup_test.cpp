@@ -110,6 +110,15 @@ TEST_F(RewardPopupTest, AFingerHeldFromBeforeClosesItOnceTheHalfSecondHasPassed)
   harness_->StepFrames(1);
 }
 
+TEST_F(RewardPopupTest, AQuickClickWhosePressAndReleaseArriveInOneFrameClosesIt) {
+  int closes = 0;
+  RewardUI* popup = ShowReward(RewardType::exp, "exp", &closes);
+  Seconds(0.6);
+  ClickScreen();
+  EXPECT_EQ(closes, 1);
+  EXPECT_TRUE(popup->IsClosing());
+}
+
 TEST_F(RewardPopupTest, ManyTouchesCloseItOnceAndRunTheCallbackOnce) {
   int closes = 0;
   ShowReward(RewardType::exp, "exp", &closes);

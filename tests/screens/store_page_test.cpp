@@ -255,7 +255,7 @@ TEST_F(StorePageTest, TheInformationPopupShowsTheGoodAndIgnoresPressesInItsFirst
   TouchScreen();
   EXPECT_TRUE(info->IsOpen());
   Seconds(0.6);
-  TouchScreen();
+  ClickScreen();  // press and release in one frame
   EXPECT_FALSE(info->IsOpen());
   EXPECT_TRUE(info->closed);
   // It raises no popup-closed event: the store stays in front.
