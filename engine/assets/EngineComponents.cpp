@@ -161,6 +161,7 @@ void RegisterEngineComponents() {
     if (p.Has("wrap")) t.SetWrap(p.GetBool("wrap"));
     if (p.Has("lineSpacing")) t.SetLineSpacing(p.GetFloat("lineSpacing"));
     if (p.Has("richText")) t.SetRichText(p.GetBool("richText"));
+    if (p.Has("shrinkToFit")) t.SetShrinkToFit(p.GetBool("shrinkToFit"));
   });
 
   R::Register<Button>("Button").Bind([](Button& b, const Properties& p) {

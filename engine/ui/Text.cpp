@@ -18,7 +18,9 @@ struct Text::Cache {
     if (surface) SDL_FreeSurface(surface);
   }
   bool drawn = false;
-  TextJob job;                  // what the picture was made from
+  TextJob job;                  // what was asked for (before any shrinking)
+  int drawnPixelSize = 0;       // the size the picture was made at
+  int fitWidth = 0;             // the rect width a shrunk text was fitted to
   SDL_Surface* surface = nullptr; // null for a text with nothing to show
   std::uint64_t key = NewPictureKey();
   std::uint64_t version = 0;
@@ -31,6 +33,8 @@ Text::Text() : cache_(std::make_unique<Cache>()) { SetRaycastTarget(false); }
 Text::~Text() = default;
 
 std::uint64_t Text::TotalRenderCount() { return gTotalRenders; }
+
+int Text::DrawnPixelSize() const { return cache_->drawn ? cache_->drawnPixelSize : 0; }
 
 void Text::Changed() { MarkVisualChange(); }
 
@@ -67,6 +71,12 @@ void Text::SetWrap(bool wrap) {
 void Text::SetLineSpacing(float spacing) {
   if (!(spacing > 0) || spacing == lineSpacing_) return;
   lineSpacing_ = spacing;
+  Changed();
+}
+
+void Text::SetShrinkToFit(bool on) {
+  if (on == shrinkToFit_) return;
+  shrinkToFit_ = on;
   Changed();
 }
 
@@ -119,10 +129,26 @@ void Text::Draw(Painter& painter) {
     job.baseColor = base;
   }
 
-  if (!cache_->drawn || !(cache_->job == job)) {
+  const bool shrink = shrinkToFit_ && !wrap_;
+  const int fitWidth = std::max(1, static_cast<int>(std::lround(r.w * scale)));
+  if (!cache_->drawn || !(cache_->job == job) || (shrink && cache_->fitWidth != fitWidth)) {
     if (cache_->surface) SDL_FreeSurface(cache_->surface);
-    cache_->surface = RasterizeText(job);
+    TextJob drawnJob = job;
+    if (shrink) {
+      // Widths do not scale exactly with the size (hinting), so measure
+      // again after each step down.
+      const int smallest = std::max(1, job.pixelSize / 2);
+      for (int tries = 0; tries < 4 && drawnJob.pixelSize > smallest; ++tries) {
+        const int width = LayOutText(drawnJob).width;
+        if (width <= fitWidth) break;
+        const int next = static_cast<int>(std::floor(static_cast<float>(drawnJob.pixelSize) * fitWidth / width));
+        drawnJob.pixelSize = std::clamp(std::min(next, drawnJob.pixelSize - 1), smallest, drawnJob.pixelSize);
+      }
+    }
+    cache_->surface = RasterizeText(drawnJob);
     cache_->job = job;
+    cache_->fitWidth = shrink ? fitWidth : 0;
+    cache_->drawnPixelSize = drawnJob.pixelSize;
     cache_->drawn = true;
     ++cache_->version;
     ++renderCount_;

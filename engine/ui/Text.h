@@ -45,6 +45,12 @@ class Text : public Graphic {
   // Line height as a multiple of the font's line height.
   float LineSpacing() const { return lineSpacing_; }
   void SetLineSpacing(float spacing);
+  // For a label that does not wrap: a text wider than the rect is drawn at
+  // a smaller size that fits, down to half the font size (off by default).
+  // Names and amounts from the tables vary in length; this keeps them
+  // inside their row instead of running over the next label.
+  bool ShrinkToFit() const { return shrinkToFit_; }
+  void SetShrinkToFit(bool on);
   // Read the tags (on by default); off: tags show as typed.
   bool RichTextEnabled() const { return richText_; }
   void SetRichText(bool on);
@@ -53,6 +59,10 @@ class Text : public Graphic {
   // (wrapped at maxWidth when wrapping is on and maxWidth > 0) and the height
   // of all lines.
   Vec2 PreferredSize(float maxWidth = 0) const;
+
+  // The pixel size of the last picture drawn (smaller than the font size
+  // times the canvas scale when shrunk to fit); 0 before the first draw.
+  int DrawnPixelSize() const;
 
   // Rasterisations of this label so far.
   std::uint64_t RenderCount() const { return renderCount_; }
@@ -72,6 +82,7 @@ class Text : public Graphic {
   bool wrap_ = true;
   float lineSpacing_ = 1;
   bool richText_ = true;
+  bool shrinkToFit_ = false;
   std::uint64_t renderCount_ = 0;
   std::unique_ptr<Cache> cache_;  // what the texture was last made from
 };

@@ -121,6 +121,47 @@ TEST_F(TextRenderTest, ColourTagsBakeTheBaseColourSoOnlyTaggedTextsRasteriseOnAC
   EXPECT_EQ(label->RenderCount(), 2u);
 }
 
+TEST_F(TextRenderTest, AShrinkingLabelFitsItsRectDownToHalfItsSizeAndKeepsItsPicture) {
+  label->SetFontSize(40);
+  label->SetWrap(false);
+  label->SetShrinkToFit(true);
+  // The width the label's text takes at a pixel size.
+  auto widthAt = [&](int size) {
+    engine::Text probe;
+    probe.SetWrap(false);
+    probe.SetFontSize(static_cast<float>(size));
+    probe.SetText(label->GetText());
+    return probe.PreferredSize().x;
+  };
+
+  label->SetText("Salt");
+  h.StepFrames(1);
+  EXPECT_EQ(label->DrawnPixelSize(), 40) << "a text that fits keeps its size";
+
+  label->SetText("Phoenix Feathers from the far western peaks");
+  h.StepFrames(1);
+  const int fitted = label->DrawnPixelSize();
+  EXPECT_LT(fitted, 40);
+  EXPECT_GT(fitted, 20);
+  EXPECT_LE(widthAt(fitted), 600);
+  EXPECT_GT(widthAt(fitted + 1), 600) << "the largest size that fits";
+  const std::uint64_t renders = label->RenderCount();
+  h.StepFrames(3);
+  EXPECT_EQ(label->RenderCount(), renders) << "a shrunk label is not rasterised again every frame";
+
+  label->GetTransform().SetSizeDelta({300, 200});
+  h.StepFrames(1);
+  EXPECT_LT(label->DrawnPixelSize(), fitted) << "a narrower rect fits it again";
+
+  label->SetText(std::string(200, 'W'));
+  h.StepFrames(1);
+  EXPECT_EQ(label->DrawnPixelSize(), 20) << "never below half the font size";
+
+  label->SetWrap(true);
+  h.StepFrames(1);
+  EXPECT_EQ(label->DrawnPixelSize(), 40) << "a wrapping label wraps instead";
+}
+
 TEST_F(TextRenderTest, WrapsAtTheRectWidthAndMeasuresLines) {
   label->SetFontSize(40);
   label->SetText("one");
