@@ -35,13 +35,14 @@ bool EndsWithSvg(const std::string& path) {
   return ext == ".svg";
 }
 
-// The size an SVG's root element gives in plain pixels: whole numbers for
-// width and height, with no unit or "px". Anything else (other units,
-// percentages, a size only in the view box) is left to the rasteriser.
+// The start of a file, where an SVG's root element is looked for.
 std::string_view SvgHead(const std::vector<unsigned char>& bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), std::min<std::size_t>(bytes.size(), 4096)};
 }
 
+// The size an SVG's root element gives in plain pixels: whole numbers for
+// width and height, with no unit or "px". Anything else (other units,
+// percentages, a size only in the view box) is left to the rasteriser.
 std::optional<Vec2> DeclaredSvgSize(const std::vector<unsigned char>& bytes) {
   const std::string_view text = SvgHead(bytes);
   const std::size_t open = text.find("<svg");
