@@ -30,7 +30,7 @@
 #include "engine/render/RenderSystem.h"
 #include "screens/effects/EffectComponents.h"
 #include "screens/ScreenComponents.h"
-#include "screens/daolv/DaoLvUI.h"
+#include "screens/companion/DaoLvUI.h"
 #include "screens/main/MainScreenComponents.h"
 #include "tests/support/Harness.h"
 

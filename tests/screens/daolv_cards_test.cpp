@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/config/GlobalConfig.h"
-#include "screens/daolv/DaoLvItem.h"
-#include "screens/daolv/DaoLvUI.h"
+#include "screens/companion/DaoLvItem.h"
+#include "screens/companion/DaoLvUI.h"
 #include "screens/main/GameUI.h"
 #include "tests/screens/PanelRowsFixture.h"
 

@@ -15,7 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TutorialOverlay.h"
 #include "screens/main/GameUI.h"
-#include "screens/paoshang/PaoShangTexts.h"
+#include "screens/traderun/PaoShangTexts.h"
 #include "screens/reward/RewardUI.h"
 #include "screens/story/DialogUI.h"
 #include "screens/story/FirstLoadingUI.h"

@@ -10,8 +10,8 @@
 #include "core/config/GlobalConfig.h"
 #include "engine/services/RewardedVideoService.h"
 #include "engine/ui/Image.h"
-#include "screens/gongfa/GongFaItem.h"
-#include "screens/gongfa/GongFaUI.h"
+#include "screens/technique/GongFaItem.h"
+#include "screens/technique/GongFaUI.h"
 #include "tests/screens/PanelRowsFixture.h"
 
 namespace tolve::test {

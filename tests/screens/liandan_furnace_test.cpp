@@ -16,7 +16,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "screens/liandan/LianDanLuUI.h"
+#include "screens/alchemy/LianDanLuUI.h"
 #include "tests/screens/FirstHourFixture.h"
 
 namespace tolve::test {

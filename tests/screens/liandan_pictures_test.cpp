@@ -6,7 +6,7 @@
 #include "core/GameIds.h"
 #include "core/controllers/ScreenNames.h"
 #include "core/state/DataController.h"
-#include "screens/liandan/LianDanLuUI.h"
+#include "screens/alchemy/LianDanLuUI.h"
 #include "tests/screens/FirstHourFixture.h"
 
 namespace tolve::test {

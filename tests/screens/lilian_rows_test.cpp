@@ -11,9 +11,9 @@
 
 #include "core/rules/FeatureTimers.h"
 #include "engine/ui/Image.h"
-#include "screens/lilian/LiLianEnemyItem.h"
-#include "screens/lilian/LiLianEnemyUI.h"
-#include "screens/lilian/LiLianItem.h"
+#include "screens/training/LiLianEnemyItem.h"
+#include "screens/training/LiLianEnemyUI.h"
+#include "screens/training/LiLianItem.h"
 #include "tests/screens/tab_pages_fixture.h"
 
 namespace tolve::test {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "screens/lilian/LiLianEnemyUI.h"
-#include "screens/lilian/LiLianItem.h"
+#include "screens/training/LiLianEnemyUI.h"
+#include "screens/training/LiLianItem.h"
 #include "tests/screens/tab_pages_fixture.h"
 
 namespace tolve::test {

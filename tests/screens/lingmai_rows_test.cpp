@@ -8,8 +8,8 @@
 
 #include "core/config/GlobalConfig.h"
 #include "engine/ui/Image.h"
-#include "screens/lingmai/LingMaiItem.h"
-#include "screens/lingmai/LingMaiUI.h"
+#include "screens/vein/LingMaiItem.h"
+#include "screens/vein/LingMaiUI.h"
 #include "tests/screens/PanelRowsFixture.h"
 
 namespace tolve::test {

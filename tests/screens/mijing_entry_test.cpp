@@ -11,8 +11,8 @@
 
 #include "core/CommonTexts.h"
 #include "core/state/GameRandom.h"
-#include "screens/mijing/MiJingItem.h"
-#include "screens/mijing/MiJingTexts.h"
+#include "screens/secretrealm/MiJingItem.h"
+#include "screens/secretrealm/MiJingTexts.h"
 #include "tests/screens/tab_pages_fixture.h"
 
 namespace tolve::test {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "screens/mijing/MiJingItem.h"
+#include "screens/secretrealm/MiJingItem.h"
 #include "tests/screens/tab_pages_fixture.h"
 
 namespace tolve::test {

@@ -21,8 +21,8 @@
 #include "engine/services/RewardedVideoScreen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "screens/paoshang/PaoShangTexts.h"
-#include "screens/paoshang/PaoShangUI.h"
+#include "screens/traderun/PaoShangTexts.h"
+#include "screens/traderun/PaoShangUI.h"
 #include "tests/screens/FirstHourFixture.h"
 
 namespace tolve::test {

@@ -11,13 +11,13 @@
 
 #include "core/config/GlobalConfig.h"
 #include "engine/ui/Slider.h"
-#include "screens/paoshang/PaoShangBuyItemUI.h"
-#include "screens/paoshang/PaoShangBuyQkdUI.h"
-#include "screens/paoshang/PaoShangEndUI.h"
-#include "screens/paoshang/PaoShangEventUI.h"
-#include "screens/paoshang/PaoShangGeted.h"
-#include "screens/paoshang/PaoShangSellItemUI.h"
-#include "screens/paoshang/PaoShangStartConfimUI.h"
+#include "screens/traderun/PaoShangBuyItemUI.h"
+#include "screens/traderun/PaoShangBuyQkdUI.h"
+#include "screens/traderun/PaoShangEndUI.h"
+#include "screens/traderun/PaoShangEventUI.h"
+#include "screens/traderun/PaoShangGeted.h"
+#include "screens/traderun/PaoShangSellItemUI.h"
+#include "screens/traderun/PaoShangStartConfimUI.h"
 #include "tests/screens/paoshang_fixture.h"
 
 namespace tolve::test {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/config/GlobalConfig.h"
-#include "screens/shenqi/ShenQiItem.h"
-#include "screens/shenqi/ShenQiUI.h"
+#include "screens/artifact/ShenQiItem.h"
+#include "screens/artifact/ShenQiUI.h"
 #include "tests/screens/PanelRowsFixture.h"
 
 namespace tolve::test {

@@ -9,11 +9,11 @@
 
 #include "core/config/GlobalConfig.h"
 #include "screens/main/GameUI.h"
-#include "screens/paoshang/PaoShangEndUI.h"
-#include "screens/xianyu/XianYuGetedItem.h"
-#include "screens/xianyu/XianYuGetedUI.h"
-#include "screens/xianyu/XianYuItem.h"
-#include "screens/xianyu/XianYuUI.h"
+#include "screens/traderun/PaoShangEndUI.h"
+#include "screens/holding/XianYuGetedItem.h"
+#include "screens/holding/XianYuGetedUI.h"
+#include "screens/holding/XianYuItem.h"
+#include "screens/holding/XianYuUI.h"
 #include "tests/screens/paoshang_fixture.h"
 
 namespace tolve::test {

@@ -12,8 +12,8 @@
 #include "core/controllers/ScreenNames.h"
 #include "core/state/GameRandom.h"
 #include "engine/ui/Image.h"
-#include "screens/xunbao/XunBaoItem.h"
-#include "screens/xunbao/XunBaoUI.h"
+#include "screens/treasurehunt/XunBaoItem.h"
+#include "screens/treasurehunt/XunBaoUI.h"
 #include "tests/screens/tab_pages_fixture.h"
 
 namespace tolve::test {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/controllers/ScreenNames.h"
-#include "screens/xunbao/XunBaoUI.h"
+#include "screens/treasurehunt/XunBaoUI.h"
 #include "tests/screens/tab_pages_fixture.h"
 
 namespace tolve::test {

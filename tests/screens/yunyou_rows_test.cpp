@@ -15,7 +15,7 @@
 #include "engine/ui/TutorialOverlay.h"
 #include "screens/reward/RewardTexts.h"
 #include "screens/reward/RewardUI.h"
-#include "screens/yunyou/YunYouItem.h"
+#include "screens/wandering/YunYouItem.h"
 #include "tests/screens/tab_pages_fixture.h"
 
 namespace tolve::test {

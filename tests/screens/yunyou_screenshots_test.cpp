@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/ScrollView.h"
-#include "screens/yunyou/YunYouItem.h"
+#include "screens/wandering/YunYouItem.h"
 #include "tests/screens/tab_pages_fixture.h"
 
 namespace tolve::test {

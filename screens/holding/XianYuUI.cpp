@@ -1,0 +1,54 @@
+#include "screens/holding/XianYuUI.h"
+
+#include <string>
+
+#include "core/config/GlobalConfig.h"
+#include "core/controllers/ResourceManager.h"
+#include "core/state/DataController.h"
+#include "engine/assets/Template.h"
+#include "engine/base/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "screens/traderun/PaoShangEndUI.h"
+#include "screens/traderun/PaoShangTexts.h"
+#include "screens/holding/XianYuItem.h"
+#include "screens/holding/XianYuTexts.h"
+
+namespace TOLVE {
+
+void XianYuUI::OnCreate() {
+  listeners_.Add(DataController::XianYuChanged, [this] { RefreshMoney(); });
+  for (const auto& close : closeButtons) buttons_.Add(close.Get(), [this] { Close(); });
+}
+
+void XianYuUI::SetEndScreen(PaoShangEndUI* screen) { endScreen = screen; }
+
+void XianYuUI::OnShow() {
+  if (engine::SceneObject* parent = itemParent.Get()) {
+    engine::DestroyChildren(parent);
+    auto row = ResourceManager::Instance().Load<engine::Template>(XianYuTexts::kShopRowTemplate, ResourceType::Prefab);
+    if (row) {
+      for (const XianYuData& data : GlobalConfig::XianYuConfig) {
+        if (auto* item = row->InstantiateAs<XianYuItem>(parent)) item->Setup(data);
+      }
+    } else {
+      engine::Log::Error("holdings shop: no row template " + std::string(XianYuTexts::kShopRowTemplate));
+    }
+  }
+  RefreshMoney();
+}
+
+void XianYuUI::RefreshMoney() {
+  if (engine::Text* text = yuanbaoText.Get()) {
+    text->SetText(DataController::PaoShang.yuanbao.ToString() + std::string(PaoShangTexts::kMoneySuffix));
+  }
+}
+
+void XianYuUI::OnClosing() {
+  DataController::PaoShang.End();
+  DataController::PaoShangSettled.Raise();
+  if (PaoShangEndUI* screen = endScreen.Get()) screen->Close();
+}
+
+}  // namespace TOLVE

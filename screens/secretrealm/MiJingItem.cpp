@@ -1,0 +1,142 @@
+#include "screens/secretrealm/MiJingItem.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/CommonTexts.h"
+#include "core/GameIds.h"
+#include "core/amount/Currency.h"
+#include "core/amount/NumberTexts.h"
+#include "core/controllers/GameController.h"
+#include "core/controllers/ResourceManager.h"
+#include "core/rules/FeatureTimers.h"
+#include "core/state/DataController.h"
+#include "core/state/GameRandom.h"
+#include "engine/base/Log.h"
+#include "engine/base/TextFormat.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "screens/common/FloatText.h"
+#include "screens/common/RowIcons.h"
+#include "screens/common/SafeCalls.h"
+#include "screens/secretrealm/MiJingTexts.h"
+
+namespace TOLVE {
+
+namespace {
+
+std::string TwoDigits(std::int64_t n) { return n < 10 ? "0" + std::to_string(n) : std::to_string(n); }
+
+void Toast(std::string_view message) {
+  if (GameController* controller = GameController::Instance()) controller->ShowToast(std::string(message));
+}
+
+}  // namespace
+
+// ---- Texts -----------------------------------------------------------------------
+
+std::string MiJingItem::ProbabilityText(float probability) {
+  return FloatText::Format(probability * 100.0f) + std::string(NumberTexts::kPercentSuffix);
+}
+
+std::string MiJingItem::RewardListText(const std::vector<Currency>& rewards) {
+  std::string text(Texts::kBlank);
+  for (const Currency& reward : rewards) {
+    text += reward.GetDisplayName() + std::string(Texts::kNameAmountSeparator) + reward.count.ToString() +
+            std::string(MiJingTexts::kLineEnd);
+  }
+  const std::string_view end = MiJingTexts::kLineEnd;
+  if (text.size() >= end.size() && std::string_view(text).substr(text.size() - end.size()) == end) {
+    text.resize(text.size() - end.size());
+  }
+  return text;
+}
+
+std::string MiJingItem::CountdownText(std::int32_t seconds) {
+  const std::int64_t s = seconds < 0 ? 0 : seconds;
+  return engine::Format(MiJingTexts::kCountdownFormat, TwoDigits(s / 3600), TwoDigits(s / 60 % 60), TwoDigits(s % 60));
+}
+
+// ---- Life cycle ------------------------------------------------------------------
+
+void MiJingItem::OnCreate() {
+  if (engine::Button* button = enterButton.Get()) enterListener_ = button->AddListener([this] { StartMijing(); });
+}
+
+void MiJingItem::OnDestroy() {
+  if (engine::Button* button = enterButton.Get()) button->RemoveListener(enterListener_);
+}
+
+void MiJingItem::OnUpdate(float dt) {
+  refreshTimer += dt;
+  if (refreshTimer >= 1.0f) {
+    RefreshTimer();
+    refreshTimer = 0;
+  }
+}
+
+MiJingTime* MiJingItem::Record() const {
+  if (index < 0 || static_cast<std::size_t>(index) >= DataController::MiJingRecords.size()) return nullptr;
+  return &DataController::MiJingRecords[static_cast<std::size_t>(index)];
+}
+
+// ---- Drawing ---------------------------------------------------------------------
+
+void MiJingItem::Setup(const MiJingData& row, std::int32_t rowIndex) {
+  data = row;
+  index = rowIndex;
+  refreshTimer = 0;
+  SetText(nameText, data.name);
+  SetText(costText, data.cost.count.ToString());
+  SetCurrencyIcon(costIcon, data.cost.currency);
+  SetText(probabilityText, ProbabilityText(data.probability));
+  SetText(rewardText, RewardListText(data.rewards));
+  if (!Record()) engine::Log::Error("secret-realm row " + data.id + ": no ticket record");
+  RefreshTimer();
+  RefreshTickets();
+}
+
+void MiJingItem::RefreshTimer() {
+  if (const MiJingTime* realm = Record()) SetText(remainTimeText, CountdownText(realm->cooldownSeconds));
+  RefreshTickets();
+}
+
+void MiJingItem::RefreshTickets() {
+  if (const MiJingTime* realm = Record()) {
+    SetText(countText, engine::Format(Texts::kCurrentMaxFormat, realm->tickets, data.maxCount));
+  }
+}
+
+// ---- Entering --------------------------------------------------------------------
+
+void MiJingItem::StartMijing() {
+  MiJingTime* realm = Record();
+  if (!realm) return;
+  if (realm->tickets < 1) {
+    Toast(MiJingTexts::kNoTicketMessage);
+    return;
+  }
+  if (!DataController::CanAfford(data.cost)) return;
+
+  // A copy: paying raises events whose listeners could rebuild the rows.
+  const MiJingData row = data;
+  DataController::Spend(row.cost, PopupType::Mijing);
+  if (MiJingTime* paid = Record()) paid->tickets -= 1;
+  RefreshTickets();
+
+  const float draw = GameRandom::Value();
+  if (row.probability > draw) {
+    for (const Currency& reward : row.rewards) {
+      DataController::Add(Currency(reward.currency, Number::Multiply(reward.count, RewardFactor(Ids::kLinggen))),
+                          PopupType::Mijing);
+    }
+  } else {
+    Toast(MiJingTexts::kFailedMessage);
+  }
+  DataController::AddMissionProgress(MissionType::mijing);
+  DataController::Player.mijingCount += 1;
+}
+
+}  // namespace TOLVE

@@ -1,0 +1,69 @@
+#include "screens/traderun/PaoShangBuyItemUI.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "core/state/DataController.h"
+#include "engine/base/TextFormat.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "screens/traderun/PaoShangTexts.h"
+
+namespace TOLVE {
+
+std::int32_t PaoShangBuyItemUI::MaxAffordable(const Number& money, const Number& unitPrice, std::int32_t free) {
+  // Whole-number quotient of the raw values; a price of 0 buys nothing.
+  const std::int64_t quotient = unitPrice.rawValue == 0 ? 0 : money.rawValue / unitPrice.rawValue;
+  if (quotient < 0) return 0;
+  return static_cast<std::int32_t>(std::max<std::int64_t>(0, std::min<std::int64_t>(free, quotient)));
+}
+
+void PaoShangBuyItemUI::OnCreate() {
+  buttons_.Add(buyButton.Get(), [this] { OnBuyClick(); });
+  for (const auto& close : closeButtons) buttons_.Add(close.Get(), [this] { Close(); });
+  if (engine::Slider* slider = countSlider.Get()) {
+    sliderListener_ = slider->ValueChanged().Add([this](float) { OnSilderValueChange(); });
+  }
+}
+
+void PaoShangBuyItemUI::OnDestroy() {
+  if (engine::Slider* slider = countSlider.Get()) slider->ValueChanged().Remove(sliderListener_);
+  Popup::OnDestroy();
+}
+
+void PaoShangBuyItemUI::Setup(const paoShangItem& entry) {
+  item = entry;
+  const PaoShangInfo& run = DataController::PaoShang;
+  const std::int32_t most = MaxAffordable(run.yuanbao, item.price, run.qkdCount - run.useQkdCount);
+  if (engine::Slider* slider = countSlider.Get()) {
+    slider->SetWholeNumbers(true);
+    slider->SetMaxValue(static_cast<float>(most));
+    // With nothing to buy the slider stays at 0; otherwise it starts at 1.
+    slider->SetMinValue(most > 0 ? 1.0f : 0.0f);
+    slider->SetValueWithoutNotify(static_cast<float>(most));
+  }
+  OnSilderValueChange();
+}
+
+void PaoShangBuyItemUI::OnSilderValueChange() {
+  const engine::Slider* slider = countSlider.Get();
+  buyCount = slider ? static_cast<std::int32_t>(std::floor(slider->Value())) : 0;
+  if (engine::Text* text = buyText.Get()) {
+    text->SetText(engine::Format(PaoShangTexts::kBuyFormat, item.name, Number::MultiplyInt(item.price, buyCount).ToString()));
+  }
+  if (engine::Text* text = buyCountText.Get()) text->SetText(std::to_string(buyCount) + std::string(PaoShangTexts::kCountSuffix));
+}
+
+void PaoShangBuyItemUI::OnBuyClick() {
+  if (IsClosing()) return;
+  if (buyCount > 0) {
+    DataController::PaoShang.Buy(std::make_shared<paoShangGeted>(paoShangItem(item), buyCount));
+    DataController::PaoShangGoodsChanged.Raise();
+  }
+  Close();
+}
+
+}  // namespace TOLVE

@@ -1,0 +1,11 @@
+#include "screens/traderun/PaoShangRuleUI.h"
+
+#include "engine/ui/Button.h"
+
+namespace TOLVE {
+
+void PaoShangRuleUI::OnCreate() {
+  for (const auto& close : closeButtons) buttons_.Add(close.Get(), [this] { Close(); });
+}
+
+}  // namespace TOLVE

@@ -1,0 +1,263 @@
+#include "screens/traderun/PaoShangUI.h"
+
+#include <exception>
+#include <string>
+
+#include "core/GameIds.h"
+#include "core/config/GlobalConfig.h"
+#include "core/controllers/AudioController.h"
+#include "core/controllers/GameController.h"
+#include "core/controllers/ResourceManager.h"
+#include "core/controllers/ScreenNames.h"
+#include "core/rules/PaoShangRules.h"
+#include "core/state/DataController.h"
+#include "engine/assets/Template.h"
+#include "engine/base/Log.h"
+#include "engine/base/TextFormat.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "screens/common/SafeCalls.h"
+#include "screens/traderun/PaoShangEventUI.h"
+#include "screens/traderun/PaoShangGeted.h"
+#include "screens/traderun/PaoShangItem.h"
+#include "screens/traderun/PaoShangPriceTagUI.h"
+#include "screens/traderun/PaoShangTexts.h"
+
+namespace TOLVE {
+
+namespace {
+
+// The tutorial state in which the screen points at its rules button, and
+// the state in which pressing that button ends the tutorial.
+constexpr std::int32_t kTutorialPlot = 5;
+constexpr std::int32_t kShowRulesStep = 1;
+constexpr std::int32_t kPressRulesStep = 2;
+constexpr std::int32_t kTutorialEndPlot = 6;
+
+void Toast(std::string_view text) {
+  if (GameController* controller = GameController::Instance()) controller->ShowToast(std::string(text));
+}
+
+// Rows under the container that are not on their way out.
+bool HasRows(const engine::SceneObject* content) {
+  if (!content) return false;
+  for (std::size_t i = 0; i < content->ChildCount(); ++i) {
+    if (!content->Child(i)->IsBeingDestroyed()) return true;
+  }
+  return false;
+}
+
+// Destroys every row under the container, the last first.
+void ClearRows(engine::SceneObject* content) {
+  if (!content) return;
+  for (std::size_t i = content->ChildCount(); i-- > 0;) engine::Destroy(content->Child(i));
+}
+
+}  // namespace
+
+void PaoShangUI::OnCreate() {
+  listeners_.Add(DataController::PaoShangStarted, [this] { OnRunStarted(); });
+  listeners_.Add(DataController::PaoShangSettled, [this] { Refresh(); });
+  listeners_.Add(DataController::PaoShangGoodsChanged, [this] { Refresh(); });
+  listeners_.Add(DataController::PaoShangEventResolved, [this] { RefreshMoney(); });
+  listeners_.Add(DataController::PaoShangCapacityBought, [this] { RefreshCapacity(); });
+
+  for (std::size_t i = 0; i < areaBtns.size(); ++i) {
+    buttons_.Add(areaBtns[i].Get(), [this, i] { Travel(static_cast<std::int32_t>(i)); });
+  }
+  buttons_.Add(startBtn.Get(), [this] { OnStartClick(); });
+  buttons_.Add(ruleBtn.Get(), [this] { OnRuleClick(); });
+  buttons_.Add(addQkdBtn.Get(), [this] { OnAddQkdClick(); });
+  buttons_.Add(xianyuBtn.Get(), [this] { OnXianYuClick(); });
+  for (const auto& close : closeButtons) buttons_.Add(close.Get(), [this] { Close(); });
+}
+
+void PaoShangUI::OnShow() {
+  Refresh();
+  DataController::CurrentPopup = PopupType::Paoshang;
+}
+
+void PaoShangUI::OnDestroy() {
+  listeners_.Clear();
+  buttons_.Clear();
+  Popup::OnDestroy();
+}
+
+void PaoShangUI::OnClosing() { DataController::PopupClosed.Raise(); }
+
+// ---- Button handlers -------------------------------------------------------------
+
+void PaoShangUI::OnStartClick() { ResourceManager::Instance().OpenPopupObject(Screens::kPaoShangStartConfimUI); }
+
+void PaoShangUI::OnAddQkdClick() {
+  // Capacity belongs to a run: bought (or watched for) with no run in
+  // progress it would be thrown away by the next start.
+  if (!DataController::PaoShang.isStart) {
+    Toast(PaoShangTexts::kNoRunToast);
+    return;
+  }
+  ResourceManager::Instance().OpenPopupObject(Screens::kPaoShangBuyQkdUI);
+}
+
+void PaoShangUI::OnRuleClick() {
+  PlayerInfo& player = DataController::Player;
+  if (player.currentPlot == kTutorialPlot && player.currentPlotStep == kPressRulesStep) {
+    player.currentPlot = kTutorialEndPlot;
+    player.currentPlotStep = 0;
+  }
+  ResourceManager::Instance().OpenPopupObject(PaoShangTexts::kRuleScreen);
+}
+
+void PaoShangUI::OnXianYuClick() { ResourceManager::Instance().OpenPopupObject(Screens::kXianYuGetedUI); }
+
+// ---- The screen --------------------------------------------------------------------
+
+void PaoShangUI::Refresh() {
+  PaoShangInfo& run = DataController::PaoShang;
+  engine::SceneObject* moneyPanel = yuanbaoText ? yuanbaoText->Owner()->Parent() : nullptr;
+  if (run.isStart) {
+    if (engine::Text* tip = endTip.Get()) {
+      tip->Owner()->SetActive(true);
+      tip->SetText(engine::Format(PaoShangTexts::kYearsLeftFormat, run.currentYear));
+    }
+    SetActive(moneyPanel, true);
+    RefreshMoney();
+    BuildMarket();
+    BuildCargo();
+  } else {
+    if (engine::Text* tip = endTip.Get()) tip->Owner()->SetActive(false);
+    SetActive(moneyPanel, false);
+  }
+  SetAreaButtons(run.areaIndex);
+
+  if (engine::Text* permits = pslText.Get()) {
+    permits->SetText(engine::Format(PaoShangTexts::kPermitFormat, DataController::GetAmount(Ids::kTradePermit).ToString()));
+  }
+  RefreshCapacity();
+  ShowEmptyHints();
+
+  PlayerInfo& player = DataController::Player;
+  if (player.currentPlot == kTutorialPlot && player.currentPlotStep == kShowRulesStep) {
+    if (GameController* controller = GameController::Instance()) controller->ShowTutorialHighlight(ruleBtn.Get());
+    player.currentPlotStep += 1;
+  }
+}
+
+void PaoShangUI::RefreshMoney() {
+  if (engine::Text* money = yuanbaoText.Get()) money->SetText(DataController::PaoShang.yuanbao.ToString());
+}
+
+void PaoShangUI::RefreshCapacity() {
+  const PaoShangInfo& run = DataController::PaoShang;
+  if (engine::Text* capacity = qkdText.Get()) {
+    capacity->SetText(engine::Format(PaoShangTexts::kCapacityFormat, run.useQkdCount, run.qkdCount));
+  }
+}
+
+void PaoShangUI::ShowEmptyHints() {
+  SetActive(marketEmptyHint.Get(), !HasRows(itemContent.Get()));
+  SetActive(cargoEmptyHint.Get(), !HasRows(getedContent.Get()));
+}
+
+void PaoShangUI::SetAreaButtons(std::int32_t current) {
+  for (std::size_t i = 0; i < areaBtns.size(); ++i) {
+    if (engine::Button* button = areaBtns[i].Get()) button->SetInteractable(static_cast<std::int32_t>(i) != current);
+  }
+}
+
+void PaoShangUI::BuildMarket() {
+  engine::SceneObject* content = itemContent.Get();
+  if (!content) return;
+  ClearRows(content);
+  auto row = ResourceManager::Instance().Load<engine::Template>(PaoShangTexts::kMarketRowTemplate, ResourceType::Prefab);
+  if (!row) {
+    engine::Log::Error("trade screen: no market row template " + std::string(PaoShangTexts::kMarketRowTemplate));
+    return;
+  }
+  for (const paoShangItem& entry : DataController::PaoShang.items) {
+    if (auto* item = row->InstantiateAs<PaoShangItem>(content)) item->Setup(entry);
+  }
+}
+
+void PaoShangUI::BuildCargo() {
+  engine::SceneObject* content = getedContent.Get();
+  if (!content) return;
+  ClearRows(content);
+  auto row = ResourceManager::Instance().Load<engine::Template>(PaoShangTexts::kCargoRowTemplate, ResourceType::Prefab);
+  if (!row) {
+    engine::Log::Error("trade screen: no cargo row template " + std::string(PaoShangTexts::kCargoRowTemplate));
+    return;
+  }
+  for (const paoShangLot& lot : DataController::PaoShang.geteds) {
+    if (!lot) continue;
+    if (auto* cargo = row->InstantiateAs<PaoShangGeted>(content)) cargo->Setup(lot);
+  }
+}
+
+void PaoShangUI::OnRunStarted() {
+  DataController::PaoShang.StartRun();
+  Refresh();
+}
+
+// ---- Travel --------------------------------------------------------------------------
+
+void PaoShangUI::Travel(std::int32_t area) {
+  PaoShangInfo& run = DataController::PaoShang;
+  if (!run.isStart) {
+    Toast(PaoShangTexts::kNoRunToast);
+    return;
+  }
+  if (run.currentYear <= 0) {
+    ResourceManager::Instance().OpenPopupObject(Screens::kPaoShangEndUI);
+    return;
+  }
+  if (AudioController* audio = AudioController::Instance()) audio->PlaySfx(SfxType::button);
+  SetAreaButtons(area);
+  run.areaIndex = area;
+  try {
+    run.NextYear();
+  } catch (const std::exception& e) {
+    // A trade table that cannot be read: the year has passed, the last
+    // market stays and no event comes.
+    engine::Log::Error(std::string("trade run: the new year could not be drawn: ") + e.what());
+    run.eventIndex = -1;
+  }
+  Refresh();
+  CheckEvent();
+}
+
+void PaoShangUI::CheckEvent() {
+  const std::int32_t index = DataController::PaoShang.eventIndex;
+  if (index < 0 || static_cast<std::size_t>(index) >= GlobalConfig::PaoShangEventConfig.size()) {
+    CheckPriceTags();
+    return;
+  }
+  auto* popup = ResourceManager::Instance().OpenPopup<PaoShangEventUI>(Screens::kPaoShangEventUI);
+  if (!popup) {
+    CheckPriceTags();
+    return;
+  }
+  engine::Ref<PaoShangUI> self(this);
+  popup->Show([self] {
+    if (PaoShangUI* screen = self.Get()) screen->CheckPriceTags();
+  });
+}
+
+void PaoShangUI::CheckPriceTags() {
+  for (const paoShangItem& entry : DataController::PaoShang.items) {
+    const bool high = entry.priceTag == PriceTags::kUltraHigh;
+    const bool low = entry.priceTag == PriceTags::kUltraLow;
+    if (!high && !low) continue;
+    for (const PaoShangItemData& row : GlobalConfig::PaoShangItemConfig) {
+      if (row.id != entry.id) continue;
+      if (auto* hint = ResourceManager::Instance().OpenPopup<PaoShangPriceTagUI>(Screens::kPaoShangPriceTagUI)) {
+        hint->Show(row.name, high ? row.ultraHighPriceText : row.ultraLowPriceText);
+      }
+      break;
+    }
+    return;
+  }
+}
+
+}  // namespace TOLVE

@@ -1,0 +1,196 @@
+#include "screens/training/LiLianItem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "core/CommonTexts.h"
+#include "core/GameIds.h"
+#include "core/amount/Currency.h"
+#include "core/config/GlobalConfig.h"
+#include "core/controllers/GameController.h"
+#include "core/controllers/ResourceManager.h"
+#include "core/controllers/ScreenNames.h"
+#include "core/rules/FeatureTimers.h"
+#include "core/state/DataController.h"
+#include "engine/base/Log.h"
+#include "engine/base/TextFormat.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "screens/common/RowIcons.h"
+#include "screens/common/SafeCalls.h"
+#include "screens/training/LiLianEnemyUI.h"
+#include "screens/training/LiLianRewardText.h"
+#include "screens/training/LiLianTexts.h"
+#include "screens/main/GameUITexts.h"
+
+namespace TOLVE {
+
+namespace {
+
+engine::Button* ButtonOn(const engine::Ref<engine::SceneObject>& object) {
+  engine::SceneObject* o = object.Get();
+  return o ? o->GetComponent<engine::Button>() : nullptr;
+}
+
+// The share of hit points left, for the bar: 0 when the enemy's full hit
+// points are none or the ratio is not a number.
+float HpShare(const Number& hp, const Number& full) {
+  const float share = static_cast<float>(hp.rawValue) / static_cast<float>(full.rawValue);
+  if (std::isnan(share)) return 0;
+  return std::clamp(share, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+// ---- Life cycle ------------------------------------------------------------------
+
+void LiLianItem::OnCreate() {
+  liLianChanged_ = engine::Subscription(DataController::LiLianChanged, [this] { Refresh(); });
+  Listen(ButtonOn(attackBtn), [this] { Attack(); });
+  Listen(ButtonOn(unlockAutoBtn), [this] { OnUnlockAutoClick(); });
+  Listen(changeEnemyBtn.Get(), [this] { OnChangeEnemyClick(); });
+}
+
+void LiLianItem::Listen(engine::Button* button, std::function<void()> action) {
+  if (button) buttonListeners_.emplace_back(button, button->AddListener(std::move(action)));
+}
+
+void LiLianItem::OnDestroy() {
+  liLianChanged_.Reset();
+  for (auto& [button, id] : buttonListeners_) {
+    if (engine::Button* b = button.Get()) b->RemoveListener(id);
+  }
+  buttonListeners_.clear();
+}
+
+// The first showing comes inside the row's instantiation, before Setup.
+void LiLianItem::OnShow() {
+  if (lilianIndex >= 0) Refresh();
+}
+
+LiLianAttack* LiLianItem::Record() const {
+  if (lilianIndex < 0 || static_cast<std::size_t>(lilianIndex) >= DataController::LiLianRecords.size()) return nullptr;
+  return &DataController::LiLianRecords[static_cast<std::size_t>(lilianIndex)];
+}
+
+// ---- Set-up ----------------------------------------------------------------------
+
+void LiLianItem::Setup(const LiLianData& data, std::int32_t index) {
+  liLianData = data;
+  lilianIndex = index;
+  SetText(nameText, liLianData.name);
+
+  // The lock is decided here only, when the page is built.
+  if (DataController::GetAmount(liLianData.unlock.currency) >= liLianData.unlock.count) {
+    SetActive(lockObj, false);
+    SetActive(unlockObj, true);
+    Refresh();
+    RefreshAutoFight();
+    return;
+  }
+  SetActive(lockObj, true);
+  SetActive(unlockObj, false);
+  const auto& levels = GlobalConfig::LevelConfig;
+  const auto realm = std::find_if(levels.begin(), levels.end(), [this](const LevelData& l) { return IsUnlockLevel(l); });
+  // An unlock that names no realm still says what it waits for.
+  const std::string name = realm != levels.end()
+                               ? realm->name
+                               : std::string(MainScreenTexts::kLevelPrefix) + liLianData.unlock.count.ToString();
+  SetText(lockText, engine::Format(Texts::kUnlockRealmFormat, name));
+}
+
+bool LiLianItem::IsUnlockLevel(const LevelData& level) const { return Number(level.level) == liLianData.unlock.count; }
+
+// ---- Drawing ---------------------------------------------------------------------
+
+void LiLianItem::Refresh() {
+  const LiLianAttack* record = Record();
+  if (!record) return;
+  const LiLianEnemyData& enemy = record->enemy;
+  SetText(enemyNameText, enemy.name);
+  if (engine::Image* bar = hpSlider.Get()) bar->SetFillAmount(HpShare(record->enemyHp, enemy.hp));
+  SetText(hpText, engine::Format(Texts::kCurrentMaxFormat, record->enemyHp.ToString(), enemy.hp.ToString()));
+
+  // One reward a line, without the line end after the last.
+  std::string rewards = LiLianRewardText(enemy.rewards);
+  while (!rewards.empty() && rewards.back() == '\n') rewards.pop_back();
+  SetText(currentRewardText, std::move(rewards));
+}
+
+void LiLianItem::RefreshAutoFight() {
+  const LiLianAttack* record = Record();
+  if (!record) return;
+  if (record->IsAutoFight()) {
+    SetActive(autoAttackText, true);
+    SetActive(attackBtn, false);
+    SetActive(unlockAutoBtn, false);
+    return;
+  }
+  SetActive(autoAttackText, false);
+  SetActive(attackBtn, true);
+  SetActive(unlockAutoBtn, true);
+  SetText(unlockAutoCost, record->enemy.unlockAutoCost.count.ToString());
+  SetCurrencyIcon(unlockAutoIcon, record->enemy.unlockAutoCost.currency);
+}
+
+void LiLianItem::SetEnemy(std::int32_t index, const LiLianEnemyData& enemy) {
+  LiLianAttack* record = Record();
+  if (!record) return;
+  record->enemyIndex = index;
+  record->enemy = enemy;
+  // Damage done to the previous enemy is dropped.
+  record->enemyHp = enemy.hp;
+  Refresh();
+  RefreshAutoFight();
+}
+
+// ---- Buttons ---------------------------------------------------------------------
+
+void LiLianItem::Attack() {
+  LiLianAttack* record = Record();
+  // An enemy on automatic fight is fought by the timers alone.
+  if (!record || record->IsAutoFight()) return;
+  record->enemyHp = Number::SubtractInt(record->enemyHp, 1);
+  if (record->enemyHp.rawValue <= 0) {
+    record->enemyHp = record->enemy.hp;
+    // Copies: paying raises events whose listeners may change the record.
+    const std::vector<Currency> rewards = record->enemy.rewards;
+    for (const Currency& reward : rewards) {
+      DataController::Add(Currency(reward.currency, Number::Multiply(reward.count, RewardFactor(Ids::kJiyuan))),
+                          PopupType::LiLian);
+    }
+  }
+  Refresh();
+}
+
+void LiLianItem::OnUnlockAutoClick() {
+  LiLianAttack* record = Record();
+  // Already bought for this enemy: nothing more to pay for.
+  if (!record || record->IsAutoFight()) return;
+  const Currency price = record->enemy.unlockAutoCost;
+  if (DataController::CanAfford(price)) {
+    DataController::Spend(price, PopupType::LiLian);
+    record->autoCount += 1;
+    RefreshAutoFight();
+    return;
+  }
+  if (GameController* controller = GameController::Instance()) {
+    controller->ShowToast(std::string(LiLianTexts::kCannotBuyAutoMessage));
+  }
+}
+
+void LiLianItem::OnChangeEnemyClick() {
+  if (!Record()) return;
+  auto* list = ResourceManager::Instance().OpenPopup<LiLianEnemyUI>(Screens::kLiLianEnemyUI);
+  if (!list) {
+    engine::Log::Error("training: the enemy list could not be opened");
+    return;
+  }
+  list->Show(*this);
+}
+
+}  // namespace TOLVE
