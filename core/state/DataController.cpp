@@ -91,6 +91,17 @@ bool DataController::CanAfford(const Currency& price) {
   return GetAmount(price.currency).rawValue >= price.count.rawValue;
 }
 
+bool DataController::HasEnough(const Currency& price) {
+  return GetAmount(price.currency).rawValue >= price.count.rawValue;
+}
+
+std::optional<Currency> DataController::FirstShort(const std::vector<Currency>& prices) {
+  for (const Currency& price : prices) {
+    if (!HasEnough(price)) return price;
+  }
+  return std::nullopt;
+}
+
 bool DataController::CanAffordAll(const std::vector<Currency>& prices) {
   for (const Currency& price : prices) {
     if (!CanAfford(price)) return false;

@@ -174,6 +174,12 @@ class DataController {
   static void Spend(const Currency& change, PopupType source);
   // Shows the not-enough toast itself when the balance is short.
   static bool CanAfford(const Currency& price);
+  // The balance covers the price; no toast (rules use this and report the
+  // shortfall to the screen).
+  static bool HasEnough(const Currency& price);
+  // The first of the prices, each against the whole balance, that is not
+  // covered; nothing when all are.
+  static std::optional<Currency> FirstShort(const std::vector<Currency>& prices);
   // Each entry against the whole balance, in order; stops at the first that
   // fails (one toast at most).
   static bool CanAffordAll(const std::vector<Currency>& prices);

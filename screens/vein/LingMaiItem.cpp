@@ -10,7 +10,7 @@
 #include "core/controllers/AudioController.h"
 #include "core/controllers/GameController.h"
 #include "core/controllers/ResourceManager.h"
-#include "core/state/DataController.h"
+#include "core/rules/LingMaiRules.h"
 #include "engine/base/Log.h"
 #include "engine/base/TextFormat.h"
 #include "engine/core/SceneObject.h"
@@ -18,16 +18,11 @@
 #include "engine/ui/Text.h"
 #include "screens/common/OwnedRow.h"
 #include "screens/common/RowIcons.h"
+#include "screens/common/RuleFeedback.h"
 #include "screens/common/SafeCalls.h"
 #include "screens/vein/LingMaiTexts.h"
 
 namespace TOLVE {
-
-namespace {
-
-std::string LevelKey(const std::string& id) { return id + std::string(Ids::kLevelSuffix); }
-
-}  // namespace
 
 void LingMaiItem::OnCreate() {
   if (engine::Image* image = getBtnImage.Get()) buttons_.Add(image->Owner(), [this] { OnGetClick(); });
@@ -47,7 +42,7 @@ void LingMaiItem::Setup(const LingMaiData& record) {
 // level.
 void LingMaiItem::SetLock() {
   engine::SceneObject* lock = lockImage.Get();
-  const bool locked = DataController::GetAmount(Ids::kLevel) < data.unlock.count;
+  const bool locked = LingMaiRules::Query(data).locked;
   if (locked) {
     std::string realm(Texts::kBlank);
     for (const LevelData& row : GlobalConfig::LevelConfig) {
@@ -61,54 +56,29 @@ void LingMaiItem::SetLock() {
   if (lock) lock->SetActive(locked);
 }
 
-std::int32_t LingMaiItem::Level() const { return DataController::Load(LevelKey(data.id), std::int32_t{0}); }
-
-Number LingMaiItem::Contribution(const LingMaiData& vein, std::int32_t level) {
-  return vein.incomeBase.count + vein.incomeAdd.count * level;
-}
-
-Number LingMaiItem::Price(const LingMaiData& vein, bool owned, std::int32_t level) {
-  return owned ? vein.priceBase.count + vein.priceAdd.count * (level + 1) : vein.priceBase.count;
-}
-
 void LingMaiItem::Refresh() {
-  const bool owned = DataController::IsObtained(data.id);
-  const std::int32_t level = Level();
-  SetText(nameText, level <= 0 ? data.name : engine::Format(OwnedRow::kLevelNameFormat, data.name, level));
-
-  const std::string current =
-      owned ? Contribution(data, level).ToString() : Number(NumberTexts::kZeroAmount).ToString();
-  const Number next = owned ? Contribution(data, level + 1) : data.incomeBase.count;
-  const Number price = Price(data, owned, level);
-  SetText(addExpText, engine::Format(LingMaiTexts::kIncomeFormat, current));
-  SetText(nextAddExpText, engine::Format(LingMaiTexts::kIncomeFormat, next.ToString()));
-  SetText(priceTxt, engine::Format(LingMaiTexts::kPriceFormat, price.ToString()));
-  SetText(getBtnText, std::string(owned ? OwnedRow::kUpgradeText : OwnedRow::kBuyText));
-
-  const bool affordable = DataController::GetAmount(data.priceBase.currency) >= price;
-  if (engine::Image* image = getBtnImage.Get()) OwnedRow::ApplyButtonLook(*image, owned, affordable);
+  const LingMaiRules::Offer offer = LingMaiRules::Query(data);
+  SetText(nameText, offer.level <= 0 ? data.name : engine::Format(OwnedRow::kLevelNameFormat, data.name, offer.level));
+  SetText(addExpText, engine::Format(LingMaiTexts::kIncomeFormat, offer.income.ToString()));
+  SetText(nextAddExpText, engine::Format(LingMaiTexts::kIncomeFormat, offer.nextIncome.ToString()));
+  SetText(priceTxt, engine::Format(LingMaiTexts::kPriceFormat, offer.price.count.ToString()));
+  SetText(getBtnText, std::string(offer.owned ? OwnedRow::kUpgradeText : OwnedRow::kBuyText));
+  if (engine::Image* image = getBtnImage.Get()) OwnedRow::ApplyButtonLook(*image, offer.owned, offer.affordable);
 }
 
 void LingMaiItem::OnGetClick() {
   PlaySfx(SfxType::button);
-  const std::int32_t level = Level();
-  const bool owned = DataController::IsObtained(data.id);
-  const Currency price(data.priceBase.currency, Price(data, owned, level));
-  if (!DataController::CanAfford(price)) return;
+  const LingMaiRules::BuyResult bought = LingMaiRules::Buy(data);
+  if (!bought.result) {
+    ShowRefusal(bought.result);
+    return;
+  }
   PlaySfx(SfxType::upgrade);
-  PlayerInfo& player = DataController::Player;
-  if (owned) {
-    DataController::Save(LevelKey(data.id), level + 1);
-    player.lingmaiSecondAddExp = player.lingmaiSecondAddExp + data.incomeAdd.count;
-  } else {
-    DataController::MarkObtained(data.id, RewardType::lingmai);
-    player.lingmaiSecondAddExp = player.lingmaiSecondAddExp + data.incomeBase.count;
+  if (bought.firstPurchase) {
     if (GameController* gc = GameController::Instance()) {
       gc->ShowToast(engine::Format(OwnedRow::kObtainedFormat, data.name));
     }
   }
-  DataController::Spend(price, PopupType::LingMai);
-  DataController::AddMissionProgress(MissionType::lingmai);
   Refresh();
 }
 

@@ -1,13 +1,10 @@
 #pragma once
 // LingMaiItem: one spirit vein of the spirit-vein panel.
 //
-// A vein is bought once and then levelled without limit, all in the
-// currency of its base price; at level L it gives incomeBase + incomeAdd x L
-// experience a second, and the upgrade from L costs priceBase + priceAdd x
-// (L + 1). The player's total from veins grows by incomeBase at the purchase
-// and by incomeAdd at each upgrade. A vein whose opening realm level the
-// player has not reached shows its lock image over the row (read once, when
-// the row is built).
+// What a vein costs and gives is LingMaiRules' (core/rules/LingMaiRules.h);
+// the row shows its offer and buys through it. A vein whose opening realm
+// level the player has not reached shows its lock image over the row (read
+// once, when the row is built).
 //
 // Rows neither listen to events nor refresh each other: after a purchase
 // only the row bought from is redrawn.
@@ -49,13 +46,6 @@ class LingMaiItem : public engine::Component {
   // Buys the vein, or upgrades it once owned.
   void OnGetClick();
 
-  // ---- Rules --------------------------------------------------------------------
-  // The saved level (0 right after the purchase and while not owned).
-  std::int32_t Level() const;
-  // Experience a second of an owned vein at a level.
-  static Number Contribution(const LingMaiData& vein, std::int32_t level);
-  // The price of the next step: the purchase, or the upgrade from the level.
-  static Number Price(const LingMaiData& vein, bool owned, std::int32_t level);
 
  protected:
   void OnCreate() override;
