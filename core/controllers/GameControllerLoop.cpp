@@ -1,13 +1,10 @@
 // GameController: the main loop and the click experience.
 
-#include <climits>
 #include <exception>
 #include <string>
 
-#include "core/GameIds.h"
 #include "core/controllers/GameController.h"
-#include "core/rules/FeatureTimers.h"
-#include "core/state/DataController.h"
+#include "core/rules/GameTick.h"
 #include "engine/base/Log.h"
 
 namespace TOLVE {
@@ -50,28 +47,8 @@ engine::Task GameController::MainLoop() {
   }
 }
 
-void GameController::Tick() {
-  PlayerInfo& player = DataController::Player;
-  DataController::GameClock = DataController::GameClock + 1;
-  if (player.autoClickTime > 0) DataController::MainClicked.Raise();
-  // Counted down at every tick, below zero too; readers take 0 or less as
-  // no auto-click. It stops at the smallest value instead of wrapping.
-  if (player.autoClickTime > INT32_MIN) player.autoClickTime -= 1;
+void GameController::Tick() { GameTick::OneSecond(); }
 
-  const Number expPerSecond = DataController::GetExpPerSecond();
-  if (expPerSecond > Number(0)) DataController::Add(Currency(std::string(Ids::kExp), expPerSecond), PopupType::None);
-  if (player.xianyuSecondAddLingshi > Number(0)) {
-    DataController::Add(Currency(std::string(Ids::kLingshi), player.xianyuSecondAddLingshi), PopupType::None);
-  }
-
-  TickYunYou();
-  TickLiLian();
-  TickMiJing();
-}
-
-void GameController::OnMainClicked() {
-  const Number amount = DataController::GetClickExp() * DataController::Player.doubleMoneyLevel;
-  DataController::Add(Currency(std::string(Ids::kExp), amount), PopupType::GameUI);
-}
+void GameController::OnMainClicked() { GameTick::Click(); }
 
 }  // namespace TOLVE
