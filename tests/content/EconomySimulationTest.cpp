@@ -12,11 +12,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <unistd.h>
 
 #include "core/GameIds.h"
+#include "core/config/GlobalConfig.h"
 #include "core/rules/TutorialRules.h"
 #include "core/state/DataController.h"
 #include "core/state/GameRandom.h"
@@ -87,13 +89,50 @@ Wait LongestWait(const std::vector<PlayEvent>& events, int runSeconds, bool purc
   return longest;
 }
 
+// What the player did in one minute of play: the realm levels reached, the
+// purchases by item (levels of one item together) and the rewards taken.
+struct Minute {
+  std::vector<std::string> tutorial;
+  std::int64_t fromLevel = 0;
+  std::int64_t toLevel = 0;
+  std::vector<std::pair<std::string, int>> bought;  // item, times, in order of the first purchase
+  std::vector<std::string> rewards;
+};
+
+std::string ItemOf(const std::string& what) { return what.substr(0, what.find(" to level ")); }
+
 std::string Report(const ScriptedPlayer& player, const Wait& wait, const Wait& realmWait) {
   std::ostringstream out;
   int purchases = 0;
   int breakThroughs = 0;
+  std::map<int, Minute> minutes;
   for (const PlayEvent& e : player.Events()) {
-    purchases += e.kind == PlayEvent::Kind::Purchase;
-    breakThroughs += e.kind == PlayEvent::Kind::BreakThrough;
+    Minute& m = minutes[e.second / 60];
+    switch (e.kind) {
+      case PlayEvent::Kind::Tutorial:
+        m.tutorial.push_back(e.what);
+        break;
+      case PlayEvent::Kind::BreakThrough:
+        ++breakThroughs;
+        if (m.fromLevel == 0) m.fromLevel = std::stoll(e.what.substr(6)) - 1;
+        m.toLevel = std::stoll(e.what.substr(6));
+        m.rewards.push_back("reached " + e.what);
+        break;
+      case PlayEvent::Kind::Purchase: {
+        ++purchases;
+        const std::string item = ItemOf(e.what);
+        auto it = std::find_if(m.bought.begin(), m.bought.end(), [&](const auto& b) { return b.first == item; });
+        if (it == m.bought.end()) {
+          m.bought.emplace_back(item, 1);
+        } else {
+          ++it->second;
+        }
+        break;
+      }
+      case PlayEvent::Kind::Reward:
+        m.rewards.push_back(e.what + " (" + e.amount.count.ToString() + " " + e.amount.GetDisplayName() + ")");
+        break;
+    }
   }
   out << "Economy run: " << kRunSeconds / 60 << " minutes, " << kTapsPerSecond << " taps a second, no videos\n"
       << "Reached level " << player.Level() << " with " << breakThroughs << " break-throughs and " << purchases
@@ -102,21 +141,28 @@ std::string Report(const ScriptedPlayer& player, const Wait& wait, const Wait& r
       << Clock(wait.to) << ")\n"
       << "Longest wait between two break-throughs: " << realmWait.seconds << " s (" << Clock(realmWait.from)
       << " to " << Clock(realmWait.to) << ")\n\n";
-  for (const PlayEvent& e : player.Events()) {
-    out << Clock(e.second) << "  ";
-    switch (e.kind) {
-      case PlayEvent::Kind::Tutorial:
-        out << "tutorial: " << e.what;
-        break;
-      case PlayEvent::Kind::BreakThrough:
-        out << "break-through to " << e.what;
-        break;
-      case PlayEvent::Kind::Purchase:
-        out << "bought " << e.what << " for " << e.amount.count.ToString() << " " << e.amount.GetDisplayName();
-        break;
-      case PlayEvent::Kind::Reward:
-        out << e.what << ": " << e.amount.count.ToString() << " " << e.amount.GetDisplayName();
-        break;
+  for (const auto& [minute, m] : minutes) {
+    out << "minute " << minute << ":";
+    const char* separator = " ";
+    auto item = [&](const std::string& text) {
+      out << separator << text;
+      separator = "; ";
+    };
+    for (const std::string& step : m.tutorial) item("tutorial: " + step);
+    if (m.toLevel > 0) {
+      item("level " + std::to_string(m.fromLevel) + " to " + std::to_string(m.toLevel));
+    }
+    if (!m.bought.empty()) {
+      std::string list = "bought";
+      for (std::size_t i = 0; i < m.bought.size(); ++i) {
+        list += (i == 0 ? " " : ", ") + m.bought[i].first;
+        if (m.bought[i].second > 1) list += " x" + std::to_string(m.bought[i].second);
+      }
+      item(list);
+    }
+    for (const std::string& reward : m.rewards) {
+      if (reward.rfind("reached ", 0) == 0) continue;  // the levels say it
+      item(reward);
     }
     out << "\n";
   }
@@ -125,7 +171,7 @@ std::string Report(const ScriptedPlayer& player, const Wait& wait, const Wait& r
 
 TEST_F(EconomySimulation, TheFirstTwoHoursNeverWaitTenMinutesForTheNextStep) {
   ScriptedPlayer player(kTapsPerSecond);
-  player.AddOffers(VeinOffers);
+  AllOffers(player);
   for (int t = 0; t < kRunSeconds; ++t) {
     player.PlaySecond();
     WallClock::Advance(1);
@@ -136,6 +182,9 @@ TEST_F(EconomySimulation, TheFirstTwoHoursNeverWaitTenMinutesForTheNextStep) {
   std::cout << report.substr(0, report.find("\n\n")) << "\n";
 
   EXPECT_TRUE(TutorialRules::Over()) << "the tutorial's path is played to its end";
+  int realmsEntered = 0;
+  for (const LevelData& realm : GlobalConfig::LevelConfig) realmsEntered += realm.level > 1 && realm.level <= player.Level();
+  EXPECT_GE(realmsEntered, 10) << "the realm ladder keeps moving";
   EXPECT_LE(wait.seconds, kLongestAllowedWait) << "a wait of " << wait.seconds << " s from " << Clock(wait.from);
   // Nothing was ever paid without the balance to pay it.
   for (const auto& c : Ids::kCurrencies) {

@@ -1,14 +1,25 @@
 #include "tests/content/ScriptedPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/GameIds.h"
 #include "core/config/GlobalConfig.h"
 #include "core/rules/BreakThroughRules.h"
 #include "core/rules/ChallengeRules.h"
+#include "core/rules/DaoLvRules.h"
 #include "core/rules/GameTick.h"
+#include "core/rules/GongFaRules.h"
+#include "core/rules/LiLianRules.h"
 #include "core/rules/LingMaiRules.h"
+#include "core/rules/MiJingRules.h"
+#include "core/rules/MissionRules.h"
+#include "core/rules/PaoShangRules.h"
+#include "core/rules/ShenQiRules.h"
+#include "core/rules/StoreRules.h"
 #include "core/rules/TutorialRules.h"
+#include "core/rules/XunBaoRules.h"
+#include "core/rules/YunYouRules.h"
 #include "core/rules/ZhuXianRules.h"
 #include "core/state/DataController.h"
 
@@ -64,7 +75,7 @@ void ScriptedPlayer::PlaySecond() {
     }
   }
   GameTick::OneSecond();
-  TakeQuestRewards();
+  TakeRewards();
   BreakThrough();
   FightNextDuel();
   for (int i = 0; i < kBuysPerSecond && BuyCheapest(); ++i) {
@@ -95,11 +106,11 @@ void ScriptedPlayer::FollowTutorial() {
       TutorialRules::AdvancePlot();
       return;
     case Step::HighlightWanderingTab:
-      TutorialRules::WanderingRowShown(0);
+      YunYouRules::ReachFirstTrip(0);
       return;
     case Step::HighlightTradeRun:
-      TutorialRules::TradeRunShown();
-      TutorialRules::TradeRulesPressed();
+      PaoShangRules::TakeRulesPointer();
+      PaoShangRules::RulesOpened();
       Log(PlayEvent::Kind::Tutorial, "trade-run rules read: the tutorial is over");
       return;
     case Step::ShowTapHint:       // the taps below
@@ -107,26 +118,67 @@ void ScriptedPlayer::FollowTutorial() {
     case Step::None:
       break;
   }
-  // The first trip's start button. The wandering rules are not in the game
-  // core yet, so the trip is not paid or played; only the tutorial moves.
-  if (TutorialRules::TripStarted()) Log(PlayEvent::Kind::Tutorial, "first trip started (not played)");
+  // The first trip's start button.
+  if (player.currentPlot == 4 && player.currentPlotStep == 2 && YunYouRules::Start(0)) {
+    Log(PlayEvent::Kind::Purchase, "first trip: " + GlobalConfig::YunYouConfig.front().name,
+        YunYouRules::Query(0).price);
+  }
 }
 
-// The tap zone raises the main click: the scene controller adds its
-// experience and the main screen counts it for the tutorial.
 void ScriptedPlayer::Tap() {
+  const bool onlyStonesHoldBack = BreakThroughRules::Query().check.shortOf.currency == Ids::kLingshi &&
+                                  DC::HasEnough(BreakThroughRules::Query().expPrice);
+  if (onlyStonesHoldBack && TapTraining()) return;
+  // The tap zone raises the main click: the scene controller adds its
+  // experience and the main screen counts it for the tutorial.
   GameTick::Click();
   TutorialRules::CountMainClick();
 }
 
-void ScriptedPlayer::TakeQuestRewards() {
+// The training page's attack button of the open area whose current enemy
+// pays the most spirit stones a hit; false when no area has an enemy to
+// attack by hand.
+bool ScriptedPlayer::TapTraining() {
+  if (!FeaturesOpen()) return false;
+  std::size_t best = 0;
+  double bestRate = -1;
+  for (std::size_t i = 0; i < GlobalConfig::LiLianConfig.size(); ++i) {
+    const LiLianRules::Offer area = LiLianRules::Query(i);
+    if (!area.found || area.locked || area.autoFight) continue;
+    for (const LiLianRules::EnemyEntry& entry : LiLianRules::Enemies(i)) {
+      if (entry.state != LiLianRules::EnemyState::Current) continue;
+      double stones = 0;
+      for (const Currency& reward : entry.enemy.rewards) {
+        if (reward.currency == Ids::kLingshi) stones += static_cast<double>(reward.count.rawValue);
+      }
+      const double rate = stones / static_cast<double>(std::max<std::int64_t>(entry.enemy.hp.rawValue, 1));
+      if (rate > bestRate) {
+        bestRate = rate;
+        best = i;
+      }
+    }
+  }
+  return bestRate > 0 && LiLianRules::Attack(best).result;
+}
+
+void ScriptedPlayer::TakeRewards() {
   while (true) {
     const ZhuXianRules::Quest quest = ZhuXianRules::Query();
-    if (!quest.row || !quest.met) return;
+    if (!quest.row || !quest.met) break;
     const std::string name = quest.row->name;
     const ZhuXianRules::ClaimResult claimed = ZhuXianRules::Claim();
-    if (!claimed.result) return;
+    if (!claimed.result) break;
     Log(PlayEvent::Kind::Reward, "main quest: " + name, claimed.reward);
+  }
+  if (!FeaturesOpen()) return;
+  for (const MissionData& mission : GlobalConfig::MissionConfig) {
+    if (MissionRules::Query(mission).state != MissionRules::State::Claimable) continue;
+    if (MissionRules::Claim(mission)) Log(PlayEvent::Kind::Reward, "daily mission: " + mission.name, mission.reward);
+  }
+  for (std::size_t i = 0; i < GlobalConfig::YunYouConfig.size(); ++i) {
+    if (!(YunYouRules::Query(i).extraDrop > Number(0))) continue;
+    const YunYouRules::ClaimResult drop = YunYouRules::ClaimExtraDrop(i);
+    if (drop.result) Log(PlayEvent::Kind::Reward, "extra drop of " + GlobalConfig::YunYouConfig[i].name, drop.drop);
   }
 }
 
@@ -193,18 +245,20 @@ bool ScriptedPlayer::BuyCheapest() {
   if (!FeaturesOpen()) return false;
   std::vector<Candidate> offers;
   for (const OfferSource& source : sources_) source(offers);
-  const Candidate* best = nullptr;
+  std::vector<const Candidate*> payable;
   for (const Candidate& offer : offers) {
     // Keep what the next break-through needs of this currency.
     const Number reserve = DC::GetUpgradeCost(offer.price.currency);
-    if (DC::GetAmount(offer.price.currency) - offer.price.count < reserve) continue;
-    if (best == nullptr || offer.price.count < best->price.count) best = &offer;
+    if (DC::GetAmount(offer.price.currency) - offer.price.count >= reserve) payable.push_back(&offer);
   }
-  if (best == nullptr) return false;
-  const RuleResult bought = best->buy();
-  if (!bought) return false;
-  Log(PlayEvent::Kind::Purchase, best->what, best->price);
-  return true;
+  std::stable_sort(payable.begin(), payable.end(),
+                   [](const Candidate* a, const Candidate* b) { return a->price.count < b->price.count; });
+  for (const Candidate* offer : payable) {
+    if (!offer->buy()) continue;  // refused: the next cheapest
+    Log(PlayEvent::Kind::Purchase, offer->what, offer->price);
+    return true;
+  }
+  return false;
 }
 
 void VeinOffers(std::vector<Candidate>& out) {
@@ -213,6 +267,93 @@ void VeinOffers(std::vector<Candidate>& out) {
     if (offer.locked) continue;
     const std::string what = offer.owned ? vein.name + " to level " + std::to_string(offer.level + 1) : vein.name;
     out.push_back({what, offer.price, [&vein] { return LingMaiRules::Buy(vein).result; }});
+  }
+}
+
+void CompanionOffers(std::vector<Candidate>& out) {
+  for (const DaoLvData& companion : GlobalConfig::DaoLvConfig) {
+    const DaoLvRules::Card card = DaoLvRules::Query(companion);
+    if (card.locked) continue;
+    if (card.action == DaoLvRules::Action::Get) {
+      out.push_back({companion.name, card.price, [&companion] { return DaoLvRules::Obtain(companion); }});
+    } else if (card.action == DaoLvRules::Action::Upgrade) {
+      out.push_back({companion.name + " to level " + std::to_string(card.level + 1), card.price,
+                     [&companion] { return DaoLvRules::Upgrade(companion).result; }});
+    }
+  }
+}
+
+void TechniqueOffers(std::vector<Candidate>& out) {
+  for (const GongFaData& technique : GlobalConfig::GongFaConfig) {
+    const GongFaRules::Offer offer = GongFaRules::Query(technique);
+    if (offer.learned || offer.locked || offer.kind != GongFaRules::PriceKind::Experience) continue;
+    out.push_back({technique.name, offer.price, [&technique] { return GongFaRules::LearnForExp(technique); }});
+  }
+}
+
+void ArtifactOffers(std::vector<Candidate>& out) {
+  for (const ShenQiData& artifact : GlobalConfig::ShenQiConfig) {
+    const ShenQiRules::Offer offer = ShenQiRules::Query(artifact);
+    const std::string what =
+        offer.owned ? artifact.name + " to level " + std::to_string(offer.level + 1) : artifact.name;
+    out.push_back({what, offer.price, [&artifact] { return ShenQiRules::Buy(artifact).result; }});
+  }
+}
+
+void TripOffers(std::vector<Candidate>& out) {
+  for (std::size_t i = 0; i < GlobalConfig::YunYouConfig.size(); ++i) {
+    const YunYouRules::Offer offer = YunYouRules::Query(i);
+    if (!offer.found || offer.locked || offer.running) continue;
+    out.push_back({"trip: " + GlobalConfig::YunYouConfig[i].name, offer.price, [i] { return YunYouRules::Start(i); }});
+  }
+}
+
+// The next enemy of an area, chosen and put on automatic fight in one go,
+// so the area keeps fighting on its own.
+void AutoFightOffers(std::vector<Candidate>& out) {
+  for (std::size_t i = 0; i < GlobalConfig::LiLianConfig.size(); ++i) {
+    const LiLianRules::Offer area = LiLianRules::Query(i);
+    if (!area.found || area.locked || i >= DC::LiLianRecords.size()) continue;
+    const std::int32_t next = DC::LiLianRecords[i].autoCount;
+    const std::vector<LiLianRules::EnemyEntry> enemies = LiLianRules::Enemies(i);
+    if (next < 0 || static_cast<std::size_t>(next) >= enemies.size()) continue;
+    const LiLianRules::EnemyEntry& entry = enemies[static_cast<std::size_t>(next)];
+    if (entry.state == LiLianRules::EnemyState::Locked) continue;
+    out.push_back({"automatic fight: " + entry.enemy.name, entry.enemy.unlockAutoCost, [i, next, entry] {
+                     if (entry.state != LiLianRules::EnemyState::Current) {
+                       const RuleResult chosen = LiLianRules::ChooseEnemy(i, next);
+                       if (!chosen) return chosen;
+                     }
+                     return LiLianRules::BuyAutoFight(i);
+                   }});
+  }
+}
+
+void SecretRealmOffers(std::vector<Candidate>& out) {
+  for (std::size_t i = 0; i < GlobalConfig::MiJingConfig.size(); ++i) {
+    const MiJingRules::Offer offer = MiJingRules::Query(i);
+    if (!offer.found || offer.tickets <= 0) continue;
+    out.push_back({"secret realm: " + GlobalConfig::MiJingConfig[i].name, offer.price,
+                   [i] { return MiJingRules::Enter(i).result; }});
+  }
+}
+
+void StoreOffers(std::vector<Candidate>& out) {
+  for (const StoreItemData& good : GlobalConfig::StoreConfig) {
+    if (StoreRules::IsVideoGood(good) || good.item.currency != Ids::kLingshi) continue;
+    out.push_back({"store: " + good.name, good.price, [&good] { return StoreRules::Buy(good, 1); }});
+  }
+}
+
+void HuntOffers(std::vector<Candidate>& out) {
+  out.push_back({"treasure hunt", XunBaoRules::Price(1), [] { return XunBaoRules::Hunt(1).result; }});
+}
+
+void AllOffers(ScriptedPlayer& player) {
+  for (ScriptedPlayer::OfferSource source :
+       {VeinOffers, CompanionOffers, TechniqueOffers, ArtifactOffers, TripOffers, AutoFightOffers, SecretRealmOffers,
+        StoreOffers, HuntOffers}) {
+    player.AddOffers(source);
   }
 }
 

@@ -7,10 +7,13 @@
 // Each simulated second it:
 // 1. follows the tutorial while it runs: reads each story dialog (a few
 //    seconds a line), and does what the tutorial asks next;
-// 2. taps the cultivation zone `tapsPerSecond` times, unless a dialog, the
-//    break-through screens or a duel keep it busy;
+// 2. taps `tapsPerSecond` times, unless a dialog, the break-through screens
+//    or a duel keep it busy: on the cultivation zone, or, while only spirit
+//    stones hold back the next break-through, on the attack button of the
+//    training area whose enemy pays the most stones a hit;
 // 3. runs the scene's one-second tick (clock, incomes, timed features);
-// 4. takes the main quest's reward when its goal is reached;
+// 4. takes what is there to take: the main quest's reward, the daily
+//    missions' rewards, the wandering trips' extra drops;
 // 5. breaks through while both prices are covered;
 // 6. fights the next duel when its taps would win the race, and takes the
 //    reward;
@@ -18,12 +21,13 @@
 //    break-through needs of that currency;
 // 8. ends the frame (the save commit of the running game).
 //
-// It watches no rewarded videos, so the auto-click, the tap multiplier and
-// the flying treasure never come into play: the pace is that of a player
-// who never watches one. Features open to it as the tutorial shows their
-// buttons. Purchases come from offer sources, one per feature; a feature
-// whose rules are in core joins the run with one more source
-// (AddOffers).
+// It watches no rewarded videos, so the auto-click, the tap multiplier, the
+// flying treasure and everything priced in videos never come into play: the
+// pace is that of a player who never watches one. It plays no trade run
+// (and so buys no holdings), brews no pills and re-rolls no attributes.
+// Features open to it as the tutorial shows their buttons. Purchases come
+// from offer sources, one per feature (AddOffers; AllOffers below adds
+// every one there is).
 
 #include <cstdint>
 #include <functional>
@@ -70,7 +74,8 @@ class ScriptedPlayer {
  private:
   void FollowTutorial();
   void Tap();
-  void TakeQuestRewards();
+  bool TapTraining();
+  void TakeRewards();
   void BreakThrough();
   void FightNextDuel();
   bool BuyCheapest();
@@ -83,7 +88,17 @@ class ScriptedPlayer {
   std::vector<PlayEvent> events_;
 };
 
-// The spirit veins' offers: buy or level every open vein.
-void VeinOffers(std::vector<Candidate>& out);
+// The offer sources, one per feature.
+void VeinOffers(std::vector<Candidate>& out);        // buy or level every open vein
+void CompanionOffers(std::vector<Candidate>& out);   // get or level every open companion
+void TechniqueOffers(std::vector<Candidate>& out);   // learn the open techniques priced in experience
+void ArtifactOffers(std::vector<Candidate>& out);    // buy or level artifacts with their materials
+void TripOffers(std::vector<Candidate>& out);        // start every open trip that is not running
+void AutoFightOffers(std::vector<Candidate>& out);   // automatic fight for the next enemy of each area
+void SecretRealmOffers(std::vector<Candidate>& out); // enter a secret realm while it has tickets
+void StoreOffers(std::vector<Candidate>& out);       // store goods of spirit stones, bought with currency
+void HuntOffers(std::vector<Candidate>& out);        // one treasure hunt per hunt token
+// Every source above, in that order.
+void AllOffers(ScriptedPlayer& player);
 
 }  // namespace TOLVE::ContentTest
