@@ -1,5 +1,6 @@
 #include "engine/base/FloatChars.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
