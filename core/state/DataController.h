@@ -127,7 +127,8 @@ class DataController {
   // Commits the changes of the frame so far (without a new last-exit time)
   // and closes the save file. The claim on it is kept.
   static void CloseSave();
-  // A file is open and its progress is being saved.
+  // A save file is open for writing (its commits may be failing for now;
+  // the player is told when they do).
   static bool IsSaveOpen();
   static SaveState GetSaveState();
   // The message for the player about the save file, once; nothing when all

@@ -246,8 +246,8 @@ class StateTest : public ::testing::Test {
     DataController::LoadAll();
   }
 
-  // Ends this "process" as a normal exit does (what is open is committed,
-  // nothing else is saved) and starts a new one on the same file.
+  // Ends this "process" (the changes so far are committed, without a new
+  // last-exit time) and starts a new one on the same file.
   void Restart() {
     DataController::Reset();
     Start();

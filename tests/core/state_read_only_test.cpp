@@ -70,13 +70,17 @@ TEST_P(ReadOnlySaveTest, IsPlayedAndLeftAsItWas) {
   switch (GetParam()) {
     case Lock::ReadOnlyFile:
       dropRoot = root;
-      if (root) ASSERT_EQ(chown(dir_.c_str(), kUnprivileged, kUnprivileged), 0);
-      if (root) ASSERT_EQ(chown(file_.c_str(), kUnprivileged, kUnprivileged), 0);
+      if (root) {
+        ASSERT_EQ(chown(dir_.c_str(), kUnprivileged, kUnprivileged), 0);
+        ASSERT_EQ(chown(file_.c_str(), kUnprivileged, kUnprivileged), 0);
+      }
       ASSERT_EQ(chmod(file_.c_str(), 0444), 0);
       break;
     case Lock::ReadOnlyFolder:
       dropRoot = root;
-      if (root) ASSERT_EQ(chown(file_.c_str(), kUnprivileged, kUnprivileged), 0);
+      if (root) {
+        ASSERT_EQ(chown(file_.c_str(), kUnprivileged, kUnprivileged), 0);
+      }
       ASSERT_EQ(chmod(dir_.c_str(), 0555), 0);
       break;
     case Lock::ImmutableFile:

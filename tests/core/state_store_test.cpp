@@ -326,7 +326,9 @@ TEST_F(SaveStoreTest, FilesThatAreNotThisGamesSaveAreKeptUnchanged) {
         if (!p.string().ends_with("-wal") && !p.string().ends_with("-shm")) main = ReadFile(p);
       EXPECT_EQ(main, bytes);
     }
-    if (!journal.empty()) EXPECT_EQ(named("-wal"), journal);
+    if (!journal.empty()) {
+      EXPECT_EQ(named("-wal"), journal);
+    }
   }
 }
 
