@@ -12,8 +12,8 @@
 //     changes its lots in place, so a copy that shared them would always
 //     look unchanged.
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,7 +31,11 @@ template <class T>
 bool Same(const T& a, const T& b) {
   using namespace detail;
   if constexpr (std::is_same_v<T, float>) {
-    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    // memcpy rather than std::bit_cast, which the browser build's libc++ lacks.
+    std::uint32_t x = 0, y = 0;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y;
   } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>) {
     return a == b;
   } else if constexpr (std::is_same_v<T, Number>) {
