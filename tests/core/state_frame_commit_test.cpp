@@ -5,6 +5,7 @@
 #include "tests/core/state_fixture.h"
 
 #include "core/GameIds.h"
+#include "core/rules/PaoShangRun.h"
 
 namespace tolve::test {
 namespace {
@@ -54,8 +55,8 @@ TEST_F(FrameCommitTest, AFrameThatChangesOnlyARecordIsCommittedAtItsEnd) {
 TEST_F(FrameCommitTest, AChangeInsideACargoLotIsSaved) {
   GlobalConfig::PaoShangItemConfig = {Good("rice", "10-10")};
   PaoShangInfo& run = DataController::PaoShang;
-  run.StartRun();
-  run.Buy(std::make_shared<paoShangGeted>(run.items[0], 5));
+  PaoShangRun::StartRun(run);
+  PaoShangRun::Buy(run, std::make_shared<paoShangGeted>(run.items[0], 5));
   DataController::EndFrame();
   run.geteds[0]->count = 3;
   DataController::EndFrame();
