@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 
 #include "core/GameIds.h"
+#include "core/rules/LianDanLuRules.h"
 #include "core/rules/LingMaiRules.h"
 #include "core/state/StateTexts.h"
 
@@ -16,29 +17,38 @@ namespace tolve::test {
 namespace {
 
 constexpr std::int64_t kStones = 100000;
-constexpr std::int64_t kFurnacePrice = 400;
+constexpr std::int64_t kMaterial = 10000;
+constexpr std::int32_t kFurnacePrice = 400;
 
 class SaveFaultTest : public StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
     vein_ = Vein("vein_a", 100, 10, 5, 2);
+    // A furnace of ten rows, each level bought with 400 of its material.
+    for (std::int32_t level = 0; level < 10; ++level) {
+      LianDanLuData row;
+      row.level = level;
+      row.upgradeCount = kFurnacePrice;
+      GlobalConfig::LianDanLuConfig.push_back(row);
+    }
   }
 
   void BeginPlay() {
     Start();
     DataController::SetToastHandler([this](std::string text) { toasts_.push_back(std::move(text)); });
     DataController::SetAmount(C("lingshi", kStones));
+    DataController::SetAmount(C(std::string(Ids::kFurnaceMaterial), kMaterial));
     DataController::EndFrame();
     ASSERT_EQ(RawSave(file_).Value("lingshi"), std::to_string(kStones));
   }
 
-  // One frame of purchases: the vein through its rule, and a furnace level
-  // paid from the balance and kept in the player record.
+  // One frame of purchases through the game's rules: a spirit vein level
+  // (a keyed level and an income in the player record) and a furnace level
+  // (kept in the player record alone).
   void BuyFrame() {
     ASSERT_TRUE(LingMaiRules::Buy(vein_).result.Ok());
-    DataController::Spend(C("lingshi", kFurnacePrice), PopupType::LianDanLu);
-    ++DataController::Player.lianDanluLevel;
+    ASSERT_TRUE(LianDanLuRules::Upgrade().Ok());
     DataController::EndFrame();
   }
 
@@ -48,8 +58,8 @@ class SaveFaultTest : public StateTest {
     const bool owned = DataController::IsObtained(vein_.id);
     const std::int32_t level = DataController::Load(vein_.id + std::string(Ids::kLevelSuffix), 0);
     const std::int32_t furnace = DataController::Player.lianDanluLevel;
-    EXPECT_EQ(DataController::GetAmount("lingshi").rawValue,
-              kStones - PaidForVein(vein_, owned, level) - kFurnacePrice * furnace);
+    EXPECT_EQ(DataController::GetAmount("lingshi").rawValue, kStones - PaidForVein(vein_, owned, level));
+    EXPECT_EQ(DataController::GetAmount(Ids::kFurnaceMaterial).rawValue, kMaterial - kFurnacePrice * furnace);
     EXPECT_EQ(DataController::Player.lingmaiSecondAddExp.rawValue,
               owned ? vein_.incomeBase.count.rawValue + vein_.incomeAdd.count.rawValue * level : 0);
   }
