@@ -16,6 +16,12 @@ std::optional<std::string> ExactText(const Number& value) {
   return text;
 }
 
+bool SameExact(const Number& a, const Number& b) {
+  // What ExactText reads: the display's presence, the raw value and the type.
+  if (a.display.has_value() != b.display.has_value()) return false;
+  return !a.display || (a.rawValue == b.rawValue && a.type == b.type);
+}
+
 bool ReadExact(const std::optional<std::string>& text, Number& out) {
   if (!text) {
     out = Number();
