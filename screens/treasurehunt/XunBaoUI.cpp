@@ -73,7 +73,7 @@ std::vector<XunBaoData> XunBaoUI::Draw(std::int32_t n) {
 
 void XunBaoUI::OnXunBaoClick(std::int32_t count) {
   if (IsClosing()) return;
-  const Currency cost(std::string(Ids::kHuntToken), Number(count));
+  const Currency cost{std::string(Ids::kHuntToken), Number(count)};
   if (!DataController::CanAfford(cost)) return;
   DataController::Spend(cost, PopupType::XunBao);
   const std::vector<XunBaoData> drawn = Draw(count);
