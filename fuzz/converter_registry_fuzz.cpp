@@ -1,7 +1,7 @@
-// The cell converter registry on arbitrary cells: the first byte picks the
-// target type, or with 0 reads the rest as a table of every record type (so
-// a shipped table after a 0 byte is a seed that loads), the rest is the
-// text. A cell may fail only with FormatError, a table only with
+// The cell converter registry on arbitrary cells: the first byte picks a
+// record type (0 to 21, so a shipped table after the byte of its own type
+// is a seed that loads) and reads the rest as a table of it, or a target
+// type for the rest as one cell. A cell may fail only with FormatError, a table only with
 // TableLoadError; any other escape (or a crash) is a fault. Every text is also split at each
 // separator of the cell forms, and must give the parts that the pattern
 // form of the split rule gives (a separator counts unless a backslash
@@ -74,16 +74,21 @@ void LoadAsTable(std::string_view text) {
 }
 
 template <class... Records>
-void LoadAsTables(std::string_view text) {
-  (LoadAsTable<Records>(text), ...);
-}
+struct RecordList {
+  static constexpr std::size_t kCount = sizeof...(Records);
+  // Loads the text as the record type at `index`.
+  static void Load(std::size_t index, std::string_view text) {
+    std::size_t i = 0;
+    ((i++ == index ? LoadAsTable<Records>(text) : void()), ...);
+  }
+};
 
-void LoadAsEveryTable(std::string_view text) {
-  LoadAsTables<AttributeData, LevelData, DaoLvDialogData, ChallengeData, LianDanLuData, JuQingData, MissionData,
-               GongFaData, ShenQiData, LingMaiData, DaoLvData, PaoShangItemData, PaoShangEventData, XianYuData,
-               YunYouData, LiLianData, LiLianEnemyData, StoreItemData, MiJingData, XunBaoData, ZhuXianData,
-               ConfigurationData>(text);
-}
+// Every record type, in the order in which the shipped tables load.
+using Records = RecordList<AttributeData, LevelData, DaoLvDialogData, ChallengeData, LianDanLuData, JuQingData,
+                           MissionData, GongFaData, ShenQiData, LingMaiData, DaoLvData, PaoShangItemData,
+                           PaoShangEventData, XianYuData, YunYouData, LiLianData, LiLianEnemyData, StoreItemData,
+                           MiJingData, XunBaoData, ZhuXianData, ConfigurationData>;
+static_assert(Records::kCount == 22);
 
 }  // namespace
 
@@ -91,13 +96,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
   CheckSplits(text);
-  const std::size_t pick = data[0] % (Types().size() + 1);
-  if (pick == 0) {
-    LoadAsEveryTable(text);
+  const std::size_t pick = data[0] % (Records::kCount + Types().size());
+  if (pick < Records::kCount) {
+    Records::Load(pick, text);
     return 0;
   }
   try {
-    (void)CellConverterRegistry::Convert(Types()[pick - 1], text);
+    (void)CellConverterRegistry::Convert(Types()[pick - Records::kCount], text);
   } catch (const FormatError&) {
   }
   return 0;
