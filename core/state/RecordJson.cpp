@@ -27,10 +27,9 @@ bool ReadExact(const std::optional<std::string>& text, Number& out) {
     out = Number();
     return true;
   }
-  std::int64_t raw = 0;
-  Number::NumberType type = Number::NumberType::Absolute;
-  if (!Number::TryParse(*text, raw, type)) return false;
-  out = Number::FromString(*text);
+  std::optional<Number> read = Number::TryFromString(*text);
+  if (!read) return false;
+  out = *read;
   return true;
 }
 
