@@ -5,7 +5,8 @@
 // breathing and the once-a-second ticks move), and with the breathing
 // stopped too. Also the first opening of the companions panel in a window
 // of half the reference size, with the sprite cache cold and after the
-// login screen's warm-up.
+// login screen's warm-up (which makes the first screens' pictures, not the
+// panels').
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -31,6 +32,7 @@
 #include "screens/effects/EffectComponents.h"
 #include "screens/ScreenComponents.h"
 #include "screens/companion/DaoLvUI.h"
+#include "screens/login/LoginUI.h"
 #include "screens/main/MainScreenComponents.h"
 #include "tests/support/Harness.h"
 
@@ -145,7 +147,7 @@ void BM_FirstPanelOpen(benchmark::State& state) {
     engine::Assets::ClearCache();
     auto harness = StartMainScreen(0, 540, 960);
     if (state.range(0) == 1) {
-      engine::SpriteWarmup warmup(0.5f);
+      engine::SpriteWarmup warmup(0.5f, LoginUI::FirstScreens());
       while (!warmup.Run(std::chrono::seconds(1))) {
       }
     }
