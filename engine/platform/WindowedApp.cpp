@@ -18,6 +18,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/input/KeyboardFocus.h"
+#include "engine/platform/FrameClock.h"
 #include "engine/platform/SdlContext.h"
 #include "engine/render/RenderSystem.h"
 
@@ -157,19 +158,19 @@ struct WindowedApp::Impl {
   std::unique_ptr<EventPump> pump;
   Uint32 wakeEvent = static_cast<Uint32>(-1);
   double frequency = 1;
-  Uint64 lastFrame = 0;   // start of the last frame
-  Uint64 due = 0;         // when the next frame has work, by the runtime's word
+  Uint64 origin = 0;
+  FrameClock clock{0};
   bool eventsCame = false;  // since the last frame: the next one comes as soon as the rate allows
   bool textInput = false;
   bool sleepBlocked = false;
   bool audioPaused = false;
   bool frameLog = false;
-  Uint64 logFrom = 0;
+  double logFrom = 0;
   Counts counts, logged;
 
   double Seconds(Uint64 ticks) const { return static_cast<double>(ticks) / frequency; }
-  Uint64 Ticks(double seconds) const { return static_cast<Uint64>(seconds * frequency); }
-  Uint64 FrameInterval() const { return Ticks(1.0 / Application::TargetFrameRate()); }
+  // Seconds since the window opened.
+  double Now() const { return Seconds(SDL_GetPerformanceCounter() - origin); }
 
   void Handle(const SDL_Event& e) {
     eventsCame = true;
@@ -182,9 +183,9 @@ struct WindowedApp::Impl {
     pump->Handle(e);
   }
 
-  void LogCounts(Uint64 now) {
-    if (!frameLog || Seconds(now - logFrom) < 5.0) return;
-    const double span = Seconds(now - logFrom);
+  void LogCounts(double now) {
+    if (!frameLog || now - logFrom < 5.0) return;
+    const double span = now - logFrom;
     char line[160];
     std::snprintf(line, sizeof line, "frames: %.1f run, %.1f shown, %.1f waits a second over %.1f s",
                   static_cast<double>(counts.frames - logged.frames) / span,
@@ -239,8 +240,9 @@ bool WindowedApp::Open(const WindowConfig& config, const std::function<void()>& 
 
   m.pump = std::make_unique<EventPump>(window);
   m.frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  m.lastFrame = m.logFrom = SDL_GetPerformanceCounter();
-  m.due = m.lastFrame;
+  m.origin = SDL_GetPerformanceCounter();
+  m.clock = FrameClock(0);
+  m.logFrom = 0;
   return true;
 }
 
@@ -268,34 +270,28 @@ bool WindowedApp::Step() {
     AudioDevice::SetPaused(m.audioPaused);
   }
 
-  const Uint64 now = SDL_GetPerformanceCounter();
+  const double now = m.Now();
   if (Application::Paused()) {
     // Like a phone in the background: the game stands still until it is back.
-    m.lastFrame = m.due = now;
+    m.clock.Hold(now);
     return true;
   }
 
-  const double real = m.Seconds(now - m.lastFrame);
-  // The loop slept by plan until the work it knew of was due: that time is
-  // game time in full. Beyond it, a stall (a dragged window, a breakpoint)
-  // does not become a jump in game time.
-  const double planned = m.due > m.lastFrame ? m.Seconds(m.due - m.lastFrame) : 0.0;
-  const double game = std::min(real, planned + 0.25);
-  m.lastFrame = now;
+  const FrameClock::Times times = m.clock.Begin(now);
   m.eventsCame = false;
-
   Runtime& runtime = Runtime::Get();
-  runtime.Frame(game, real, std::min(real, planned));
+  runtime.Frame(times.game, times.real, times.waited);
   ++m.counts.frames;
-  if (RenderSystem* renderer = RenderSystem::Current()) m.counts.presented = renderer->GetStats().framesPresented;
-
-  // The runtime's next work, counted from this frame's time; not sooner
-  // than the frame rate allows, however soon it is.
-  const double next = runtime.NextFrameIn();
-  const Uint64 earliest = now + m.FrameInterval();
-  m.due = next == FramePacing::kNever ? static_cast<Uint64>(-1)
-                                      : std::max(earliest, now + m.Ticks(std::min(next, 3600.0)));
-  m.LogCounts(SDL_GetPerformanceCounter());
+  if (RenderSystem* renderer = RenderSystem::Current()) {
+    const auto presented = renderer->GetStats().framesPresented;
+    if (presented > 0 && m.counts.presented == 0 && m.frameLog) {
+      Log::Info("frames: the first picture was shown " + std::to_string(SDL_GetTicks64()) +
+                " ms after the video system started");
+    }
+    m.counts.presented = presented;
+  }
+  m.clock.Plan(runtime.NextFrameIn(), 1.0 / Application::TargetFrameRate());
+  m.LogCounts(m.Now());
   return !Application::QuitRequested();
 }
 
@@ -308,17 +304,12 @@ void WindowedApp::WaitForNextFrame() {
     return;
   }
   for (;;) {
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const Uint64 earliest = m.lastFrame + m.FrameInterval();
-    const Uint64 target = m.eventsCame ? std::max(now, earliest) : m.due;
-    if (now >= target) return;
-    // Whole milliseconds, rounded up so the frame does not come a hair
-    // early; at most a second at a time (the wait is simply taken again).
-    const double left = m.Seconds(target - now);
-    const int ms = static_cast<int>(std::min(1000.0, std::ceil(left * 1000.0)));
+    const double left = m.clock.WaitEnd(m.eventsCame) - m.Now();
+    if (left <= 0) return;
+    // Whole milliseconds, rounded up so the frame does not come a hair early.
+    const int ms = static_cast<int>(std::ceil(left * 1000.0));
     ++m.counts.waits;
     if (SDL_WaitEventTimeout(&e, ms)) m.Handle(e);
-    m.LogCounts(SDL_GetPerformanceCounter());
   }
 }
 

@@ -50,6 +50,8 @@ PixelBox MaskBox(RectF clip, int screenH) {
 }
 
 constexpr std::uint64_t kPictureBit = 1ULL << 63;
+// Keys of stretched copies: both top bits, apart from sprites and pictures.
+constexpr std::uint64_t kScaledCopyBits = 3ULL << 62;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -110,6 +112,12 @@ SDL_Texture* TextureCache::Get(std::uint64_t key, std::uint64_t version, SDL_Sur
   return texture;
 }
 
+void TextureCache::Adopt(std::uint64_t key, SDL_Texture* texture, std::size_t bytes) {
+  if (auto it = entries_.find(key); it != entries_.end()) Drop(it);
+  entries_.emplace(key, Entry{texture, 1, frame_, bytes});
+  bytes_ += bytes;
+}
+
 void TextureCache::Trim(std::size_t budget, const std::unordered_set<std::uint64_t>& inUse) {
   std::size_t spare = 0;  // bytes of textures nothing on screen uses
   std::vector<std::pair<std::uint64_t, std::uint64_t>> idle;  // last use, key
@@ -131,7 +139,10 @@ void TextureCache::Trim(std::size_t budget, const std::unordered_set<std::uint64
 // ---- painter ------------------------------------------------------------------
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, TextureCache& cache, int screenW, int screenH)
-    : r_(renderer), cache_(cache), w_(screenW), h_(screenH) {}
+    : r_(renderer), cache_(cache), w_(screenW), h_(screenH) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 void SdlPainter::SetState(const UiNodeState& state) {
   alpha_ = state.alpha;
@@ -197,7 +208,7 @@ void SdlPainter::ApplyClip() {
   SDL_RenderSetClipRect(r_, &rect);
 }
 
-void SdlPainter::Cover(const float* xs, const float* ys, int count) {
+void SdlPainter::Cover(const float* xs, const float* ys, int count, bool turned) {
   NoteClip();
   float x0 = xs[0], x1 = xs[0], y0 = ys[0], y1 = ys[0];
   for (int i = 1; i < count; ++i) {
@@ -207,10 +218,17 @@ void SdlPainter::Cover(const float* xs, const float* ys, int count) {
     y1 = std::max(y1, ys[i]);
   }
   if (!(x1 > x0) || !(y1 > y0)) return;
-  // A pixel of room on every side for filtering and the renderers' rounding.
-  PixelBox box{static_cast<int>(std::max(-1.0f, std::floor(x0))) - 1, static_cast<int>(std::max(-1.0f, std::floor(y0))) - 1,
-               static_cast<int>(std::min(static_cast<float>(w_) + 1, std::ceil(x1))) + 1,
-               static_cast<int>(std::min(static_cast<float>(h_) + 1, std::ceil(y1))) + 1};
+  // A pixel of room on every side for filtering and the renderers' rounding;
+  // a turned copy is made as a picture of its own, rounded up in size and
+  // placed by a rounded centre, which may reach a few pixels further.
+  const float room = turned ? 3.0f + 0.03f * std::max(x1 - x0, y1 - y0) : 1.0f;
+  x0 -= room;
+  y0 -= room;
+  x1 += room;
+  y1 += room;
+  const float W = static_cast<float>(w_), H = static_cast<float>(h_);
+  PixelBox box{static_cast<int>(std::clamp(std::floor(x0), -1.0f, W + 1)), static_cast<int>(std::clamp(std::floor(y0), -1.0f, H + 1)),
+               static_cast<int>(std::clamp(std::ceil(x1), -1.0f, W + 1)), static_cast<int>(std::clamp(std::ceil(y1), -1.0f, H + 1))};
   box = box.Intersection({0, 0, w_, h_});
   if (clipped_) box = box.Intersection(MaskBox(clip_, h_));
   cover_ = cover_.Union(box);
@@ -252,6 +270,37 @@ SDL_Texture* SdlPainter::SpriteTexture(const Sprite& sprite, Vec2 pixelSize) {
   return t;
 }
 
+SDL_Texture* SdlPainter::ScaledCopy(SDL_Texture* texture, std::uint64_t picture, const SDL_Rect& src, int w, int h) {
+  if (w > 4096 || h > 4096) return nullptr;
+  std::uint64_t key = picture;
+  for (int v : {src.x, src.y, src.w, src.h, w, h}) key = key * 0x100000001b3ULL ^ static_cast<std::uint64_t>(v);
+  key = (key >> 2) | kScaledCopyBits;
+  if (SDL_Texture* t = Texture(key, 1, nullptr)) return t;
+  SDL_Texture* copy = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!copy) return nullptr;
+  // Stretched once, unblended, into a picture of the drawn size: the same
+  // pixels the renderer's own stretch makes, without its stretch through a
+  // scratch picture on every draw, and the same wherever a part cuts it.
+  SDL_Texture* drawingInto = SDL_GetRenderTarget(r_);
+  SDL_SetRenderTarget(r_, copy);
+  SDL_RenderSetClipRect(r_, nullptr);
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+  SDL_RenderClear(r_);
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  const SDL_Rect whole{0, 0, w, h};
+  SDL_RenderCopy(r_, texture, &src, &whole);
+  SDL_SetRenderTarget(r_, drawingInto);
+  ApplyClip();
+  SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
+  if (IsOpaque(texture)) SDL_SetTextureUserData(copy, &gOpaqueMark);
+  cache_.Adopt(key, copy, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+  return Texture(key, 1, nullptr);
+}
+
 SDL_Texture* SdlPainter::WhiteTexture() {
   static const std::uint64_t key = NewPictureKey();
   if (SDL_Texture* t = Texture(key, 1, nullptr)) return t;
@@ -278,7 +327,7 @@ void SdlPainter::Quad(const Affine2& m, RectF rect, Color color, SDL_Texture* te
       xs[i] = p[i].x;
       ys[i] = H - p[i].y;
     }
-    Cover(xs, ys, 4);
+    Cover(xs, ys, 4, !axisAligned);
     // What decides the pixels: the picture, its part, the colour, and the
     // corners as the renderer places them.
     Note(picture);
@@ -299,7 +348,8 @@ void SdlPainter::Quad(const Affine2& m, RectF rect, Color color, SDL_Texture* te
       }
     }
   }
-  const bool opaque = ca == 255 && (texture ? IsOpaque(texture) : !measuring_);
+  // A plain colour has no picture; a picture not yet made counts as clear.
+  const bool opaque = ca == 255 && (picture == 0 ? true : IsOpaque(texture));
   if (axisAligned && opaque) {
     // The pixels it surely covers in full (a pixel in from every edge).
     const float x0 = std::min(m.a * rect.x, m.a * (rect.x + rect.w)) + m.tx;
@@ -335,6 +385,20 @@ void SdlPainter::Quad(const Affine2& m, RectF rect, Color color, SDL_Texture* te
     int flip = SDL_FLIP_NONE;
     if (m.a < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (m.d < 0) flip |= SDL_FLIP_VERTICAL;
+    if (software_ && flip == SDL_FLIP_NONE) {
+      // The software renderer places the copy on whole pixels as it is.
+      const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+      if ((at.w != src.w || at.h != src.h) && at.w > 0 && at.h > 0) {
+        if (SDL_Texture* copy = ScaledCopy(texture, picture, src, at.w, at.h)) {
+          SDL_SetTextureBlendMode(copy, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+          SDL_SetTextureColorMod(copy, cr, cg, cb);
+          SDL_SetTextureAlphaMod(copy, ca);
+          const SDL_Rect whole{0, 0, at.w, at.h};
+          SDL_RenderCopy(r_, copy, &whole, &at);
+          return;
+        }
+      }
+    }
     SDL_SetTextureColorMod(texture, cr, cg, cb);
     SDL_SetTextureAlphaMod(texture, ca);
     if (flip == SDL_FLIP_NONE) {
@@ -425,7 +489,7 @@ void SdlPainter::DrawMesh(const Transform& t, std::span<const MeshVertex> vertic
     xs[i] = p.x;
     ys[i] = H - p.y;
   }
-  Cover(xs.data(), ys.data(), static_cast<int>(xs.size()));
+  Cover(xs.data(), ys.data(), static_cast<int>(xs.size()), false);
   Note(sprite ? SpriteKey(*sprite, spritePixelSize.x > 0 ? spritePixelSize : sprite->NativeSize()) : 0);
   Note((static_cast<std::uint64_t>(Channel(color.r)) << 24) | (static_cast<std::uint64_t>(Channel(color.g)) << 16) |
        (Channel(color.b) << 8) | Channel(a));

@@ -53,6 +53,8 @@ class TextureCache {
   // with no surface, only a texture already made for that version.
   SDL_Texture* Get(std::uint64_t key, std::uint64_t version, SDL_Surface* surface);
   bool Has(std::uint64_t key, std::uint64_t version) const;
+  // Keeps a texture made elsewhere under key (version 1).
+  void Adopt(std::uint64_t key, SDL_Texture* texture, std::size_t bytes);
   // Lets the least recently used textures go, except those in use, until
   // the others take at most budget bytes.
   void Trim(std::size_t budget, const std::unordered_set<std::uint64_t>& inUse);
@@ -132,18 +134,22 @@ class SdlPainter final : public Painter {
  private:
   SDL_Texture* SpriteTexture(const Sprite& sprite, Vec2 pixelSize);
   SDL_Texture* CachedSpriteTexture(const Sprite& sprite, Vec2 pixelSize);
+  // The software renderer's copies of a texture's part stretched to the
+  // size it is drawn at (kept in the cache like any texture).
+  SDL_Texture* ScaledCopy(SDL_Texture* texture, std::uint64_t picture, const SDL_Rect& src, int w, int h);
   // One white pixel, for turned plain-colour rects.
   SDL_Texture* WhiteTexture();
   SDL_Texture* Texture(std::uint64_t key, std::uint64_t version, SDL_Surface* surface);
   // picture: what the texture shows (0 for a plain colour), for the
-  // signature.
+  // signature; with no texture it may still be a picture that is not made
+  // yet (while measuring).
   void Quad(const Affine2& m, RectF rect, Color color, SDL_Texture* texture, RectF uv, std::uint64_t picture);
   void Note(std::uint64_t v);
   void NoteClip();
   static std::uint64_t FloatBits(float v);
   static std::uint64_t Placed(float v);
   // Adds the box around points (screen pixels, y down) to the cover.
-  void Cover(const float* xs, const float* ys, int count);
+  void Cover(const float* xs, const float* ys, int count, bool turned);
   void ApplyClip();
 
   SDL_Renderer* r_;
@@ -159,6 +165,7 @@ class SdlPainter final : public Painter {
   PixelBox cover_;
   PixelBox opaque_;
   std::uint64_t signature_ = 0x51;
+  bool software_ = false;
   std::vector<std::uint64_t> used_;
   std::uint64_t drawCalls_ = 0;
 };
