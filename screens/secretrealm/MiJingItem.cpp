@@ -15,6 +15,7 @@
 #include "core/state/GameRandom.h"
 #include "engine/base/Log.h"
 #include "engine/base/TextFormat.h"
+#include "engine/core/FramePacing.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -75,6 +76,8 @@ void MiJingItem::OnUpdate(float dt) {
     RefreshTimer();
     refreshTimer = 0;
   }
+  // The countdown's next second.
+  engine::FramePacing::RequestFrameIn(1.0f - refreshTimer);
 }
 
 MiJingTime* MiJingItem::Record() const {
