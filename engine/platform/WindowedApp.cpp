@@ -300,7 +300,8 @@ void WindowedApp::WaitForNextFrame() {
   if (!m.window) return;
   SDL_Event e;
   if (Application::Paused()) {
-    if (SDL_WaitEventTimeout(&e, 100)) m.Handle(e);
+    // Nothing runs until the window or the app is back, which an event says.
+    if (SDL_WaitEventTimeout(&e, 1000)) m.Handle(e);
     return;
   }
   for (;;) {
