@@ -11,6 +11,7 @@
 #include "core/GameIds.h"
 #include "core/config/GlobalConfig.h"
 #include "core/rules/FeatureTimers.h"
+#include "core/rules/PaoShangRun.h"
 #include "core/state/DataController.h"
 #include "core/state/GameRandom.h"
 #include "core/state/WallClock.h"
@@ -128,7 +129,7 @@ void BM_SaveAllThirtyRecords(benchmark::State& state) {
     GlobalConfig::MiJingConfig.push_back(r);
   }
   BeginGame("saveall");
-  DataController::PaoShang.StartRun();
+  PaoShangRun::StartRun(DataController::PaoShang);
   const bool changeAll = state.range(0) == 1;
   std::int32_t n = 0;
   for (auto _ : state) {

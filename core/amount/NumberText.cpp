@@ -5,6 +5,8 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/base/FloatChars.h"
+
 namespace TOLVE::NumberText {
 
 bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -102,8 +104,7 @@ ParseResult ParseFloating(std::string_view text, F& value) {
   bool atLeastOne = false;
   if (!IsDecimalForm(body, atLeastOne)) return ParseResult::Invalid;
   F result{};
-  auto [end, error] =
-      std::from_chars(body.data(), body.data() + body.size(), result, std::chars_format::general);
+  auto [end, error] = engine::FloatChars::Parse(body.data(), body.data() + body.size(), result);
   if (error == std::errc::result_out_of_range) {
     if (atLeastOne) return ParseResult::Overflow;
     result = F(0);
@@ -190,11 +191,7 @@ std::string FormatExponential(std::uint64_t value, int decimals, std::string_vie
 }
 
 std::string FormatFixed(float value, int maxDecimals) {
-  char buffer[64];
-  auto [end, error] =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, maxDecimals);
-  if (error != std::errc()) return std::string();
-  std::string out(buffer, end);
+  std::string out = engine::FloatChars::Fixed(value, maxDecimals);
   if (out.find('.') != std::string::npos) {
     while (out.back() == '0') out.pop_back();
     if (out.back() == '.') out.pop_back();

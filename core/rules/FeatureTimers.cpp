@@ -6,23 +6,13 @@
 
 #include "core/GameIds.h"
 #include "core/config/GlobalConfig.h"
+#include "core/rules/YunYouRules.h"
 #include "core/state/DataController.h"
 #include "core/state/GameRandom.h"
 
 namespace TOLVE {
 
 namespace {
-
-// A round's seconds once the previous one has paid.
-constexpr std::int32_t kRoundSeconds = 10;
-
-// Each reward scaled by the attribute's factor, read again for every row
-// (an earlier payment may have changed it).
-void PayRewards(const std::vector<Currency>& rewards, std::string_view attributeId, PopupType source) {
-  for (const Currency& reward : rewards) {
-    DataController::Add(Currency(reward.currency, Number::Multiply(reward.count, RewardFactor(attributeId))), source);
-  }
-}
 
 std::int32_t CooldownSeconds(std::int32_t minutes) {
   const std::int64_t seconds = static_cast<std::int64_t>(minutes) * 60;
@@ -37,6 +27,12 @@ Number RewardFactor(std::string_view attributeId) {
   return Number::IntAdd(1, Number::DivideFloat(DataController::GetAmount(attributeId), 100.f));
 }
 
+void PayScaledRewards(const std::vector<Currency>& rewards, std::string_view attributeId, PopupType source) {
+  for (const Currency& reward : rewards) {
+    DataController::Add(Currency(reward.currency, Number::Multiply(reward.count, RewardFactor(attributeId))), source);
+  }
+}
+
 void TickYunYou() {
   // Sizes are read again before every index: a listener may change the lists.
   for (std::size_t i = 0; i < GlobalConfig::YunYouConfig.size() && i < DataController::YunYouRecords.size(); ++i) {
@@ -48,14 +44,14 @@ void TickYunYou() {
     }
     if (trip.roundsLeft >= 2) {
       --trip.roundsLeft;
-      trip.secondsLeft = kRoundSeconds;
+      trip.secondsLeft = YunYouRules::kRoundSeconds;
     } else {
       trip.running = false;
     }
     // Copies: paying raises events whose listeners may change the tables or
     // the records.
     const YunYouData row = GlobalConfig::YunYouConfig[i];
-    PayRewards(row.rewards, Ids::kMeili, PopupType::YunYou);
+    PayScaledRewards(row.rewards, Ids::kMeili, PopupType::YunYou);
 
     // A drop chance of 0 never pays, even on a draw of exactly 0.
     const float draw = GameRandom::Value();
@@ -75,7 +71,7 @@ void TickLiLian() {
     if (area.enemyHp.rawValue <= 0) {
       area.enemyHp = area.enemy.hp;
       const std::vector<Currency> rewards = area.enemy.rewards;
-      PayRewards(rewards, Ids::kJiyuan, PopupType::LiLian);
+      PayScaledRewards(rewards, Ids::kJiyuan, PopupType::LiLian);
     }
     DataController::LiLianChanged.Raise();
   }

@@ -7,14 +7,21 @@
 // Nothing advances them while the game is closed.
 
 #include <string_view>
+#include <vector>
 
+#include "core/amount/Currency.h"
 #include "core/amount/Number.h"
+#include "core/state/PopupType.h"
 
 namespace TOLVE {
 
 // 1 + balance / 100 (an integer quotient) of an attribute currency, the
 // factor that scales a feature's rewards: balances below 100 add nothing.
 Number RewardFactor(std::string_view attributeId);
+
+// Adds each reward, in list order, times the attribute's factor (read again
+// for every reward: an earlier payment may have changed it).
+void PayScaledRewards(const std::vector<Currency>& rewards, std::string_view attributeId, PopupType source);
 
 // A running trip counts its round down from 10 and pays on the tick after
 // reaching 0, so a round lasts 11 ticks; the last round pays and ends the

@@ -1,200 +1,249 @@
-// The trade-run rules: the operations of PaoShangInfo.
-
 #include "core/rules/PaoShangRules.h"
 
 #include <algorithm>
-#include <utility>
-#include <vector>
+#include <exception>
+#include <memory>
+#include <string>
 
 #include "core/GameIds.h"
-#include "core/amount/NumberText.h"
 #include "core/config/GlobalConfig.h"
+#include "core/rules/TutorialRules.h"
 #include "core/state/DataController.h"
-#include "core/state/GameRandom.h"
-#include "core/state/PaoShangInfo.h"
-#include "engine/base/TextFormat.h"
+#include "engine/base/Log.h"
 
-namespace TOLVE {
-
-namespace PaoShangRules {
+namespace TOLVE::PaoShangRules {
 
 namespace {
 
-template <class T>
-bool SplitPair(std::string_view text, char separator, T& first, T& second) {
-  const std::size_t at = text.find(separator);
-  if (at == std::string_view::npos) return false;
-  return NumberText::TryParseInteger(text.substr(0, at), first) &&
-         NumberText::TryParseInteger(text.substr(at + 1), second);
+PaoShangInfo& Run() { return DataController::PaoShang; }
+
+bool YearsUp(const PaoShangInfo& run) { return run.isStart && run.currentYear <= 0; }
+
+// This year's entry of a kind of goods, or nothing.
+const paoShangItem* MarketEntry(const PaoShangInfo& run, const std::string& id) {
+  for (const paoShangItem& entry : run.items) {
+    if (entry.id == id) return &entry;
+  }
+  return nullptr;
 }
 
 }  // namespace
 
-Band ParseBand(std::string_view text, std::string_view where) {
-  Band band;
-  if (!SplitPair(text, '-', band.min, band.max))
-    throw TradeDataError(engine::Format("{0}: price band \"{1}\" is not min-max", where, text));
-  return band;
+Currency Money(const Number& amount) { return Currency(std::string(Ids::kTradeMoney), amount); }
+
+Currency PermitPrice() { return Currency(std::string(Ids::kTradePermit), Number(1)); }
+
+// ---- Starting ------------------------------------------------------------------
+
+StartOffer QueryStart() {
+  StartOffer offer;
+  offer.running = Run().isStart;
+  offer.stake = Run().startYuanbao;
+  offer.price = PermitPrice();
+  offer.affordable = DataController::HasEnough(offer.price);
+  return offer;
 }
 
-Condition ParseCondition(std::string_view text) {
-  Condition condition;
-  const std::size_t colon = text.find(':');
-  if (colon == std::string_view::npos || !SplitPair(text.substr(colon + 1), '-', condition.min, condition.max))
-    throw TradeDataError(engine::Format("event condition \"{0}\" is not currency:min-max", text));
-  condition.currency = std::string(text.substr(0, colon));
-  return condition;
+RuleResult Start() {
+  const StartOffer offer = QueryStart();
+  if (offer.running) return RuleResult::Refused(RuleRefusal::AlreadyDone);
+  if (!offer.affordable) return RuleResult::Short(offer.price);
+  DataController::Spend(offer.price, PopupType::Paoshang);
+  PaoShangRun::StartRun(Run());
+  DataController::AddMissionProgress(MissionType::paoshang);
+  DataController::PaoShangStarted.Raise();
+  return RuleResult::Done();
 }
 
-}  // namespace PaoShangRules
+void AddStakeBonus() { Run().startYuanbao = Number::AddInt(Run().startYuanbao, kStakeVideoBonus); }
 
-using namespace PaoShangRules;
+// ---- Travel --------------------------------------------------------------------
 
-void PaoShangInfo::StartRun() {
-  startYear = kRunYears;
-  currentYear = kRunYears;
-  isStart = true;
-  useQkdCount = 0;
-  qkdCount = kStartCapacity;
-  buyQkdCount = 0;
-  geteds.clear();
-  filterEvent.clear();
-  yuanbao = startYuanbao;
-  eventIndex = -1;
-  buyQkdCost = Number(kFirstCapacityCost);
-  buyQkdAddCount = kFirstCapacityStep;
-  startYuanbao = Number(kStartStake);
-  RefreshMarket();
+TravelResult Travel(std::int32_t area) {
+  PaoShangInfo& run = Run();
+  if (!run.isStart) return {RuleResult::Refused(RuleRefusal::NotAvailable)};
+  if (YearsUp(run)) return {RuleResult::Refused(RuleRefusal::NotAvailable), true};
+  run.areaIndex = area;
+  try {
+    PaoShangRun::NextYear(run);
+  } catch (const std::exception& e) {
+    // A trade table that cannot be read: the year has passed, the last
+    // market stays and no event comes.
+    engine::Log::Error(std::string("trade run: the new year could not be drawn: ") + e.what());
+    run.eventIndex = -1;
+  }
+  return {RuleResult::Done()};
 }
 
-void PaoShangInfo::End() {
-  isStart = false;
-  yuanbao = Number(0);
+// ---- Buying and selling goods ------------------------------------------------------
+
+std::int32_t MaxAffordable(const Number& money, const Number& unitPrice, std::int32_t free) {
+  // Whole-number quotient of the raw values; a price of 0 buys nothing.
+  const std::int64_t quotient = unitPrice.rawValue == 0 ? 0 : money.rawValue / unitPrice.rawValue;
+  if (quotient < 0) return 0;
+  return static_cast<std::int32_t>(std::max<std::int64_t>(0, std::min<std::int64_t>(free, quotient)));
 }
 
-void PaoShangInfo::NextYear() {
-  currentYear = currentYear - 1;
-  RefreshMarket();
-  RollEvent();
+BuyOffer QueryBuy(const paoShangItem& entry) {
+  const PaoShangInfo& run = Run();
+  BuyOffer offer;
+  offer.running = run.isStart;
+  offer.free = std::max(0, run.qkdCount - run.useQkdCount);
+  offer.most = offer.running ? MaxAffordable(run.yuanbao, entry.price, offer.free) : 0;
+  return offer;
 }
 
-void PaoShangInfo::RefreshMarket() {
-  const std::vector<PaoShangItemData>& rows = GlobalConfig::PaoShangItemConfig;
+RuleResult BuyGoods(const paoShangItem& entry, std::int32_t count) {
+  PaoShangInfo& run = Run();
+  if (!run.isStart) return RuleResult::Refused(RuleRefusal::NotAvailable);
+  const paoShangItem* market = MarketEntry(run, entry.id);
+  if (count <= 0 || !market || !market->price.Equals(entry.price) || market->price.rawValue <= 0)
+    return RuleResult::Refused(RuleRefusal::Invalid);
+  const BuyOffer offer = QueryBuy(*market);
+  if (count > offer.free) return RuleResult::Refused(RuleRefusal::AtMaximum);
+  if (count > offer.most) return RuleResult::Short(Money(Number::MultiplyInt(market->price, count)));
+  PaoShangRun::Buy(run, std::make_shared<paoShangGeted>(*market, count));
+  DataController::PaoShangGoodsChanged.Raise();
+  return RuleResult::Done();
+}
 
-  // A random key per row, rows sorted by key (equal keys keep table order),
-  // the first six taken.
-  std::vector<std::pair<float, std::size_t>> order;
-  order.reserve(rows.size());
-  for (std::size_t i = 0; i < rows.size(); ++i) order.emplace_back(GameRandom::Value(), i);
-  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  if (order.size() > kMarketSize) order.resize(kMarketSize);
+SellOffer QuerySell(const paoShangLot& lot) {
+  const PaoShangInfo& run = Run();
+  SellOffer offer;
+  offer.running = run.isStart;
+  if (const paoShangItem* market = lot ? MarketEntry(run, lot->item.id) : nullptr) {
+    offer.traded = true;
+    offer.marketEntry = *market;
+  }
+  return offer;
+}
 
-  // Built aside and put in place at the end, so a bad band leaves the last
-  // market as it was.
-  std::vector<paoShangItem> market;
-  bool extremeDrawn = false;
-  for (const auto& [key, index] : order) {
-    const PaoShangItemData& row = rows[index];
-    std::string_view tag;
-    const std::string* band = nullptr;
-    if (!extremeDrawn) {
-      const float r = GameRandom::Range(0.74f);
-      if (r < 0.02f) {
-        tag = PriceTags::kUltraLow, band = &row.ultraLowPrice, extremeDrawn = true;
-      } else if (r < 0.22f) {
-        tag = PriceTags::kLow, band = &row.lowPrice;
-      } else if (r < 0.52f) {
-        tag = PriceTags::kNormal, band = &row.normalPrice;
-      } else if (r < 0.72f) {
-        tag = PriceTags::kHigh, band = &row.highPrice;
-      } else {
-        tag = PriceTags::kUltraHigh, band = &row.ultraHighPrice, extremeDrawn = true;
-      }
+RuleResult SellGoods(const paoShangLot& lot, std::int32_t count) {
+  PaoShangInfo& run = Run();
+  if (!run.isStart) return RuleResult::Refused(RuleRefusal::NotAvailable);
+  const bool carried = lot && std::find(run.geteds.begin(), run.geteds.end(), lot) != run.geteds.end();
+  if (!carried || count <= 0 || count > lot->count) return RuleResult::Refused(RuleRefusal::Invalid);
+  const SellOffer offer = QuerySell(lot);
+  if (!offer.traded) return RuleResult::Refused(RuleRefusal::NotAvailable);
+  PaoShangRun::Sell(run, lot, offer.marketEntry, count);
+  DataController::PaoShangGoodsChanged.Raise();
+  return RuleResult::Done();
+}
+
+// ---- Events ------------------------------------------------------------------------
+
+const PaoShangEventData* PendingEvent() {
+  const PaoShangInfo& run = Run();
+  const auto& events = GlobalConfig::PaoShangEventConfig;
+  if (!run.isStart || run.eventIndex < 0 || static_cast<std::size_t>(run.eventIndex) >= events.size()) return nullptr;
+  return &events[static_cast<std::size_t>(run.eventIndex)];
+}
+
+const PaoShangEventOption* OptionOf(const PaoShangEventData& event, std::size_t option) {
+  switch (option) {
+    case 0:
+      return &event.optionA;
+    case 1:
+      return &event.optionB;
+    case 2:
+      return event.optionC.option.empty() ? nullptr : &event.optionC;
+    default:
+      return nullptr;
+  }
+}
+
+RuleResult ChooseEvent(std::size_t option) {
+  const PaoShangEventData* event = PendingEvent();
+  if (!event) return RuleResult::Refused(RuleRefusal::NotAvailable);
+  const PaoShangEventOption* chosen = OptionOf(*event, option);
+  if (!chosen) return RuleResult::Refused(RuleRefusal::Invalid);
+  // Answered before anything is paid: a listener that asks again finds
+  // nothing pending.
+  PaoShangInfo& run = Run();
+  run.eventIndex = -1;
+  for (const Currency& reward : chosen->rewards) {
+    if (reward.currency == Ids::kTradeMoney) {
+      PaoShangRun::AddYuanbao(run, reward.count);
+      DataController::PaoShangEventResolved.Raise();
     } else {
-      const float r = GameRandom::Range(0.7f);
-      if (r < 0.2f) {
-        tag = PriceTags::kLow, band = &row.lowPrice;
-      } else if (r < 0.5f) {
-        tag = PriceTags::kNormal, band = &row.normalPrice;
-      } else {
-        tag = PriceTags::kHigh, band = &row.highPrice;
-      }
-    }
-    const Band range = ParseBand(*band, row.id);
-    const std::int32_t price = GameRandom::Range(range.min, range.max);
-    market.emplace_back(row.id, row.name, Number(price), std::string(tag));
-  }
-  items = std::move(market);
-}
-
-void PaoShangInfo::RollEvent() {
-  eventIndex = -1;
-  if ((startYear - currentYear) % kEventEvery != 0) return;
-
-  const std::vector<PaoShangEventData>& events = GlobalConfig::PaoShangEventConfig;
-  std::vector<std::size_t> available;
-  for (std::size_t i = 0; i < events.size(); ++i) {
-    if (IsEventAvailable(events[i])) available.push_back(i);
-  }
-  Shuffle(available);
-
-  for (std::size_t index : available) {
-    const PaoShangEventData& event = events[index];
-    const float draw = GameRandom::Value();
-    const float chance = std::clamp(event.probability, 0.f, 1.f);
-    // A chance of 0 never draws, even on a draw of exactly 0.
-    const bool passes = chance > 0.f && draw <= chance;
-    if (passes && std::find(filterEvent.begin(), filterEvent.end(), event.id) == filterEvent.end()) {
-      filterEvent.push_back(event.id);
-      eventIndex = static_cast<std::int32_t>(index);
-      return;
+      DataController::Add(reward, PopupType::Paoshang);
     }
   }
+  return RuleResult::Done();
 }
 
-bool PaoShangInfo::CheckCondition(const std::string& condition) const {
-  const Condition parsed = ParseCondition(condition);
-  const std::int64_t value = DataController::GetAmount(parsed.currency).rawValue;
-  return parsed.min <= value && value <= parsed.max;
+// ---- The hold ----------------------------------------------------------------------
+
+CapacityOffer QueryCapacity() {
+  const PaoShangInfo& run = Run();
+  CapacityOffer offer;
+  offer.running = run.isStart;
+  offer.step = run.buyQkdAddCount;
+  offer.price = Money(run.buyQkdCost);
+  offer.affordable = run.isStart && run.yuanbao >= run.buyQkdCost;
+  return offer;
 }
 
-bool PaoShangInfo::IsEventAvailable(const PaoShangEventData& event) const { return CheckCondition(event.condition); }
+RuleResult BuyCapacity() {
+  const CapacityOffer offer = QueryCapacity();
+  if (!offer.running) return RuleResult::Refused(RuleRefusal::NotAvailable);
+  if (!offer.affordable) return RuleResult::Short(offer.price);
+  PaoShangRun::SpendYuanbao(Run(), offer.price.count);
+  PaoShangRun::AddCapacity(Run());
+  DataController::PaoShangCapacityBought.Raise();
+  return RuleResult::Done();
+}
 
-void PaoShangInfo::Buy(const paoShangLot& lot) {
-  if (!lot || lot->count <= 0) return;
-  SpendYuanbao(Number::MultiplyInt(lot->item.price, lot->count));
-  useQkdCount = useQkdCount + lot->count;
-  for (const paoShangLot& carried : geteds) {
-    if (carried && carried->item.id == lot->item.id && carried->item.price.Equals(lot->item.price)) {
-      carried->count = carried->count + lot->count;
-      return;
-    }
+RuleResult GrantCapacity() {
+  if (!Run().isStart) return RuleResult::Refused(RuleRefusal::NotAvailable);
+  PaoShangRun::AddCapacity(Run());
+  DataController::PaoShangCapacityBought.Raise();
+  return RuleResult::Done();
+}
+
+// ---- The end of the run ---------------------------------------------------------------
+
+EndOffer QueryEnd() {
+  const PaoShangInfo& run = Run();
+  EndOffer offer;
+  offer.due = YearsUp(run);
+  offer.money = run.yuanbao;
+  // Money an event took below zero settles for nothing: settling never
+  // takes stones.
+  offer.stones = run.yuanbao.rawValue > 0 ? Number::DivideInt(run.yuanbao, kMoneyPerStone) : Number(0);
+  return offer;
+}
+
+SettleResult Settle() {
+  const EndOffer offer = QueryEnd();
+  if (!offer.due) return {RuleResult::Refused(RuleRefusal::NotAvailable), Number(0)};
+  if (offer.stones.rawValue > 0) {
+    DataController::Add(Currency(std::string(Ids::kLingshi), offer.stones), PopupType::Paoshang);
   }
-  geteds.push_back(lot);
+  PaoShangRun::End(Run());
+  DataController::PaoShangSettled.Raise();
+  return {RuleResult::Done(), offer.stones};
 }
 
-void PaoShangInfo::Sell(const paoShangLot& lot, const paoShangItem& marketEntry, std::int32_t n) {
-  const auto found = std::find(geteds.begin(), geteds.end(), lot);
-  // Only goods that are carried can be sold, and no more of them than the
-  // lot holds.
-  if (!lot || found == geteds.end() || n <= 0) return;
-  n = std::min(n, lot->count);
-  if (n < lot->count)
-    lot->count = lot->count - n;
-  else
-    geteds.erase(found);
-  useQkdCount = useQkdCount - n;
-  AddYuanbao(Number::MultiplyInt(marketEntry.price, n));
+RuleResult Extend() {
+  PaoShangInfo& run = Run();
+  if (!YearsUp(run)) return RuleResult::Refused(RuleRefusal::NotAvailable);
+  run.currentYear = run.currentYear + kExtensionYears;
+  DataController::PaoShangExtended.Raise();
+  return RuleResult::Done();
 }
 
-void PaoShangInfo::SpendYuanbao(const Number& amount) {
-  yuanbao = Number::Subtract(yuanbao, amount);
-  DataController::SendCurrencyNotice(Currency(std::string(Ids::kTradeMoney), amount), false);
+RuleResult EndAtShopClose() {
+  if (!Run().isStart) return RuleResult::Refused(RuleRefusal::NotAvailable);
+  PaoShangRun::End(Run());
+  DataController::PaoShangSettled.Raise();
+  return RuleResult::Done();
 }
 
-void PaoShangInfo::AddYuanbao(const Number& amount) {
-  yuanbao = Number::Add(yuanbao, amount);
-  DataController::SendCurrencyNotice(Currency(std::string(Ids::kTradeMoney), amount), true);
-}
+// ---- The trade screen's tutorial step ---------------------------------------------------
 
-}  // namespace TOLVE
+bool TakeRulesPointer() { return TutorialRules::TradeRunShown(); }
+
+void RulesOpened() { TutorialRules::TradeRulesPressed(); }
+
+}  // namespace TOLVE::PaoShangRules

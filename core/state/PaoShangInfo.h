@@ -1,9 +1,11 @@
 #pragma once
-// The trade run: the whole state of the current (or last) run and its rules.
-// DataController::PaoShang is the one instance; the trade screens call these
-// operations and keep no trade state of their own. Trade money lives only in
-// `yuanbao`, never in the balance store. The rules are implemented in
-// core/rules/PaoShangRules.cpp.
+// The trade run: the whole state of the current (or last) run, saved whole
+// under the trade-run key. DataController::PaoShang is the one instance.
+// Trade money lives only in `yuanbao`, never in the balance store. The run's
+// steps (market, events, lots, money) are core/rules/PaoShangRun.h; what the
+// player does with a run (start, travel, trade, settle) is
+// core/rules/PaoShangRules.h. The trade screens read this record and keep
+// no trade state of their own.
 //
 // The market entry and cargo lot records sit here beside it:
 //   paoShangItem   one entry of this year's market (a value, copied)
@@ -20,8 +22,6 @@
 #include <vector>
 
 #include "core/amount/Number.h"
-#include "core/config/ConfigRecords.h"
-#include "core/state/GameRandom.h"
 #include "core/state/RecordFields.h"
 
 namespace TOLVE {
@@ -30,7 +30,7 @@ struct paoShangItem {
   std::string id;        // the PaoShangItemData id
   std::string name;      // that row's name
   Number price;          // unit price, an absolute amount
-  std::string priceTag;  // one of the PriceTags texts (core/rules/PaoShangRules.h)
+  std::string priceTag;  // one of the PriceTags texts (core/rules/PaoShangRun.h)
 
   paoShangItem() = default;
   paoShangItem(std::string itemId, std::string itemName, Number unitPrice, std::string tag)
@@ -69,53 +69,15 @@ class PaoShangInfo {
   std::int32_t qkdCount = 0;          // cargo capacity in units
   std::int32_t buyQkdCount = 0;       // capacity purchases made in this run
   std::int32_t useQkdCount = 0;       // units carried
-  std::int32_t eventIndex = 0;        // PaoShangEventConfig index of the last event, -1 for none
+  // PaoShangEventConfig index of the event the last travel drew and the
+  // player has not answered yet; -1 for none.
+  std::int32_t eventIndex = 0;
   std::vector<std::string> filterEvent;  // ids of the events drawn in this run
   Number buyQkdCost;                  // price of the next capacity purchase
   std::int32_t buyQkdAddCount = 0;    // capacity the next purchase adds
 
   PaoShangInfo() = default;
   explicit PaoShangInfo(Number stake) : startYuanbao(std::move(stake)) {}
-
-  // A new run of 50 years with the stake, an empty cargo of capacity 100 and
-  // a fresh market. Whatever an earlier run left is discarded.
-  void StartRun();
-  // The run is over: not started, no money. Market and cargo stay until the
-  // next start.
-  void End();
-  // One travel: a year less, a new market, maybe an event.
-  void NextYear();
-  // Six distinct goods (all of them with fewer rows) at random prices, at
-  // most one of them at an extreme price.
-  void RefreshMarket();
-  // Every 6th travel: the first available event, in shuffled order, that
-  // passes its chance and has not been drawn in this run.
-  void RollEvent();
-  // "currency:min-max": whether that balance lies in the range, both ends
-  // included.
-  bool CheckCondition(const std::string& condition) const;
-  bool IsEventAvailable(const PaoShangEventData& event) const;
-
-  // Pays for the lot and puts it in the cargo, merged into a lot of the same
-  // kind bought at the same price. A lot of no units buys nothing.
-  void Buy(const paoShangLot& lot);
-  // Sells n units of a carried lot at the market entry's price. A lot that is
-  // not in the cargo, or n below 1, sells nothing; n above the lot's count
-  // sells the whole lot.
-  void Sell(const paoShangLot& lot, const paoShangItem& marketEntry, std::int32_t n);
-  void SpendYuanbao(const Number& amount);
-  void AddYuanbao(const Number& amount);
-
-  // Fisher-Yates from the end, with the game's random generator.
-  template <class T>
-  static void Shuffle(std::vector<T>& list) {
-    std::size_t n = list.size();
-    while (n >= 2) {
-      const auto k = static_cast<std::size_t>(GameRandom::Range(0, static_cast<std::int32_t>(n)));
-      std::swap(list[k], list[n - 1]);
-      --n;
-    }
-  }
 
   static constexpr auto Fields() {
     return std::tuple{Field("isStart", &PaoShangInfo::isStart),

@@ -5,6 +5,7 @@
 
 #include "core/amount/NumberText.h"
 #include "core/amount/NumberTexts.h"
+#include "engine/base/FloatChars.h"
 
 namespace TOLVE::RecordJson {
 
@@ -44,12 +45,10 @@ void AppendFloat(std::string& out, float value) {
   }
   // The shortest form of the float's exact double value: it reads back as
   // that very double, which converts to this float with no second rounding.
-  char buffer[32];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value));
-  out.append(buffer, end);
+  const std::string text = engine::FloatChars::Shortest(static_cast<double>(value));
+  out += text;
   // "-0" would read back as the integer 0; a fraction keeps it a float.
-  if (std::string_view(buffer, static_cast<std::size_t>(end - buffer)).find_first_of(".e") == std::string_view::npos)
-    out += ".0";
+  if (text.find_first_of(".e") == std::string::npos) out += ".0";
 }
 
 namespace {

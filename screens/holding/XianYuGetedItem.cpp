@@ -3,11 +3,11 @@
 #include <string>
 
 #include "core/controllers/ResourceManager.h"
+#include "core/rules/XianYuRules.h"
 #include "engine/base/TextFormat.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "screens/holding/XianYuHolding.h"
 #include "screens/holding/XianYuTexts.h"
 
 namespace TOLVE {
@@ -23,13 +23,14 @@ void XianYuGetedItem::Setup(const XianYuData& row) {
 }
 
 void XianYuGetedItem::Refresh() {
-  const XianYuHolding h = XianYuHolding::Of(data);
+  const XianYuRules::Offer offer = XianYuRules::Query(data);
   if (engine::Text* text = levelText.Get()) {
-    text->SetText(h.owned ? engine::Format(XianYuTexts::kOwnedLevelFormat, h.level) : std::string(XianYuTexts::kNotOwned));
+    text->SetText(offer.owned ? engine::Format(XianYuTexts::kOwnedLevelFormat, offer.level)
+                              : std::string(XianYuTexts::kNotOwned));
   }
   if (engine::Text* text = incomeText.Get()) {
-    text->Owner()->SetActive(h.owned);
-    if (h.owned) text->SetText(engine::Format(XianYuTexts::kOwnedIncomeFormat, h.incomeNow.ToString()));
+    text->Owner()->SetActive(offer.owned);
+    if (offer.owned) text->SetText(engine::Format(XianYuTexts::kOwnedIncomeFormat, offer.income.ToString()));
   }
 }
 

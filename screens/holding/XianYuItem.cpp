@@ -5,15 +5,15 @@
 #include "core/controllers/AudioController.h"
 #include "core/controllers/GameController.h"
 #include "core/controllers/ResourceManager.h"
-#include "core/state/DataController.h"
+#include "core/rules/XianYuRules.h"
 #include "engine/base/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/common/OwnedRow.h"
 #include "screens/common/SafeCalls.h"
-#include "screens/traderun/PaoShangTexts.h"
-#include "screens/holding/XianYuHolding.h"
 #include "screens/holding/XianYuTexts.h"
+#include "screens/traderun/PaoShangTexts.h"
 
 namespace TOLVE {
 
@@ -37,38 +37,30 @@ void XianYuItem::Setup(const XianYuData& row) {
 }
 
 void XianYuItem::Refresh() {
-  const XianYuHolding h = XianYuHolding::Of(data);
-  if (engine::Text* text = getBtnText.Get()) text->SetText(std::string(h.owned ? XianYuTexts::kUpgradeLabel : XianYuTexts::kBuyLabel));
-  if (engine::Text* text = nameText.Get()) {
-    text->SetText(h.owned ? engine::Format(XianYuTexts::kNameLevelFormat, data.name, h.level) : data.name);
+  const XianYuRules::Offer offer = XianYuRules::Query(data);
+  SetText(getBtnText, std::string(offer.owned ? XianYuTexts::kUpgradeLabel : XianYuTexts::kBuyLabel));
+  SetText(nameText, offer.owned ? engine::Format(XianYuTexts::kNameLevelFormat, data.name, offer.level) : data.name);
+  SetText(addText, engine::Format(XianYuTexts::kIncomeFormat, offer.income.ToString()));
+  SetText(nextAddText, engine::Format(XianYuTexts::kIncomeFormat, offer.nextIncome.ToString()));
+  SetText(priceTxt, engine::Format(XianYuTexts::kPriceFormat, offer.price.count.ToString()));
+  // The button shows whether the money pays for it now, as every row with a
+  // price does.
+  if (engine::Button* button = getButton.Get()) {
+    if (auto* image = button->Owner()->GetComponent<engine::Image>()) {
+      OwnedRow::ApplyButtonLook(*image, offer.owned, offer.affordable);
+    }
   }
-  if (engine::Text* text = addText.Get()) text->SetText(engine::Format(XianYuTexts::kIncomeFormat, h.incomeNow.ToString()));
-  if (engine::Text* text = nextAddText.Get()) {
-    text->SetText(engine::Format(XianYuTexts::kIncomeFormat, h.incomeNext.ToString()));
-  }
-  if (engine::Text* text = priceTxt.Get()) text->SetText(engine::Format(XianYuTexts::kPriceFormat, h.price.ToString()));
 }
 
 void XianYuItem::OnGetClick() {
   PlaySfx(SfxType::button);
-  const XianYuHolding h = XianYuHolding::Of(data);
-  PaoShangInfo& run = DataController::PaoShang;
-  if (!(run.yuanbao >= h.price)) {
-    Toast(std::string(PaoShangTexts::kNotEnoughMoneyToast));
+  const XianYuRules::BuyResult bought = XianYuRules::Buy(data);
+  if (!bought.result) {
+    if (bought.result.refusal == RuleRefusal::NotEnough) Toast(std::string(PaoShangTexts::kNotEnoughMoneyToast));
     return;
   }
   PlaySfx(SfxType::upgrade);
-  PlayerInfo& player = DataController::Player;
-  if (h.owned) {
-    DataController::Save(XianYuHolding::LevelKey(data), h.level + 1);
-    player.xianyuSecondAddLingshi = Number::Add(player.xianyuSecondAddLingshi, data.incomeAdd.count);
-  } else {
-    DataController::MarkObtained(data.id, RewardType::xianyu);
-    player.xianyuSecondAddLingshi = Number::Add(player.xianyuSecondAddLingshi, data.incomeBase.count);
-    Toast(engine::Format(XianYuTexts::kAcquiredFormat, data.name));
-  }
-  run.SpendYuanbao(h.price);
-  DataController::XianYuChanged.Raise();
+  if (bought.firstPurchase) Toast(engine::Format(XianYuTexts::kAcquiredFormat, data.name));
   Refresh();
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/config/GlobalConfig.h"
 #include "core/controllers/ResourceManager.h"
+#include "core/rules/PaoShangRules.h"
 #include "core/state/DataController.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
@@ -18,25 +19,37 @@
 namespace TOLVE {
 
 void XianYuUI::OnCreate() {
-  listeners_.Add(DataController::XianYuChanged, [this] { RefreshMoney(); });
+  listeners_.Add(DataController::XianYuChanged, [this] { OnHoldingsChanged(); });
   for (const auto& close : closeButtons) buttons_.Add(close.Get(), [this] { Close(); });
 }
 
 void XianYuUI::SetEndScreen(PaoShangEndUI* screen) { endScreen = screen; }
 
 void XianYuUI::OnShow() {
+  rows_.clear();
   if (engine::SceneObject* parent = itemParent.Get()) {
     engine::DestroyChildren(parent);
     auto row = ResourceManager::Instance().Load<engine::Template>(XianYuTexts::kShopRowTemplate, ResourceType::Prefab);
     if (row) {
       for (const XianYuData& data : GlobalConfig::XianYuConfig) {
-        if (auto* item = row->InstantiateAs<XianYuItem>(parent)) item->Setup(data);
+        if (auto* item = row->InstantiateAs<XianYuItem>(parent)) {
+          item->Setup(data);
+          rows_.emplace_back(item);
+        }
       }
     } else {
       engine::Log::Error("holdings shop: no row template " + std::string(XianYuTexts::kShopRowTemplate));
     }
   }
   RefreshMoney();
+}
+
+// A purchase spends the money every row's price is measured against.
+void XianYuUI::OnHoldingsChanged() {
+  RefreshMoney();
+  for (const engine::Ref<XianYuItem>& row : rows_) {
+    if (XianYuItem* item = row.Get()) item->Refresh();
+  }
 }
 
 void XianYuUI::RefreshMoney() {
@@ -46,8 +59,7 @@ void XianYuUI::RefreshMoney() {
 }
 
 void XianYuUI::OnClosing() {
-  DataController::PaoShang.End();
-  DataController::PaoShangSettled.Raise();
+  PaoShangRules::EndAtShopClose();
   if (PaoShangEndUI* screen = endScreen.Get()) screen->Close();
 }
 

@@ -21,6 +21,7 @@ class Text;
 namespace TOLVE {
 
 class PaoShangEndUI;
+class XianYuItem;
 
 class XianYuUI : public Popup {
  public:
@@ -42,7 +43,9 @@ class XianYuUI : public Popup {
 
  private:
   void RefreshMoney();
+  void OnHoldingsChanged();
 
+  std::vector<engine::Ref<XianYuItem>> rows_;
   engine::Subscriptions listeners_;
   ButtonListeners buttons_;
 };

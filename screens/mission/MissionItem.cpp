@@ -1,8 +1,7 @@
 #include "screens/mission/MissionItem.h"
 
-#include "core/GameIds.h"
 #include "core/controllers/AudioController.h"
-#include "core/controllers/ResourceManager.h"
+#include "core/rules/MissionRules.h"
 #include "core/state/DataController.h"
 #include "engine/base/Log.h"
 #include "engine/base/TextFormat.h"
@@ -14,10 +13,6 @@
 #include "screens/mission/MissionTexts.h"
 
 namespace TOLVE {
-
-std::string MissionItem::ClaimedKey(const std::string& missionId) {
-  return missionId + std::string(Ids::kDailySeparator) + DataController::Today();
-}
 
 void MissionItem::OnCreate() {
   if (engine::SceneObject* claim = getBtn.Get()) {
@@ -35,7 +30,7 @@ void MissionItem::Setup(const MissionData& mission) {
   data = mission;
   if (engine::Text* t = nameText.Get()) t->SetText(data.name);
   if (engine::Text* t = countText.Get()) {
-    t->SetText(engine::Format(MissionTexts::kProgressFormat, DataController::GetMissionProgress(data.type), data.count));
+    t->SetText(engine::Format(MissionTexts::kProgressFormat, MissionRules::Query(data).today, data.count));
   }
   if (engine::Text* t = rewardText.Get()) t->SetText(data.reward.count.ToString());
   SetCurrencyIcon(rewardIcon, data.reward.currency);
@@ -44,25 +39,20 @@ void MissionItem::Setup(const MissionData& mission) {
 
 void MissionItem::RefreshState() {
   engine::Log::Debug("missions: today is " + DataController::Today());
-  const bool claimed = DataController::IsObtained(ClaimedKey(data.id));
-  const bool complete = DataController::GetMissionProgress(data.type) >= data.count;
-  if (engine::SceneObject* o = getedBtn.Get()) o->SetActive(claimed);
-  if (engine::SceneObject* o = getBtn.Get()) o->SetActive(!claimed && complete);
-  if (engine::SceneObject* o = cantBtn.Get()) o->SetActive(!claimed && !complete);
+  const MissionRules::State state = MissionRules::Query(data).state;
+  if (engine::SceneObject* o = getedBtn.Get()) o->SetActive(state == MissionRules::State::Claimed);
+  if (engine::SceneObject* o = getBtn.Get()) o->SetActive(state == MissionRules::State::Claimable);
+  if (engine::SceneObject* o = cantBtn.Get()) o->SetActive(state == MissionRules::State::Underway);
 }
 
+// An incomplete mission does nothing at all. A claimed one (a second press
+// of a double tap that still reaches the button) pays nothing again.
 void MissionItem::OnGetClick() {
-  if (DataController::GetMissionProgress(data.type) < data.count) return;
-  const std::string key = ClaimedKey(data.id);
-  // The button hides once the flag is set; a second press that still
-  // reaches it (a double tap in one frame) pays nothing.
-  if (DataController::IsObtained(key)) {
-    RefreshState();
-    return;
+  const RuleResult claimed = MissionRules::Claim(data);
+  if (claimed.refusal == RuleRefusal::NotAvailable) return;
+  if (claimed) {
+    if (AudioController* audio = AudioController::Instance()) audio->PlaySfx(SfxType::button);
   }
-  if (AudioController* audio = AudioController::Instance()) audio->PlaySfx(SfxType::button);
-  DataController::MarkObtained(key, RewardType::mission);
-  DataController::Add(data.reward, PopupType::Mission);
   RefreshState();
 }
 

@@ -4,9 +4,9 @@
 // claim button (complete today, not claimed), the claimed mark, or the
 // not-complete mark.
 //
-// A mission is claimed at most once a local day: the claimed flag is kept
-// under the mission id and today's date. The row reads its state when it is
-// set up and after a claim only.
+// The missions' rules (core/rules/MissionRules.h) say which mark shows and
+// pay the claim, at most once a local day. The row reads its state when it
+// is set up and after a claim only.
 
 #include <string>
 
@@ -43,9 +43,6 @@ class MissionItem : public engine::Component {
   void RefreshState();
   // Pays the reward once today's counter has reached the target.
   void OnGetClick();
-
-  // The key of a mission's claimed flag today.
-  static std::string ClaimedKey(const std::string& missionId);
 
  protected:
   void OnCreate() override;

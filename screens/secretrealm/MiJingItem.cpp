@@ -5,14 +5,12 @@
 #include <vector>
 
 #include "core/CommonTexts.h"
-#include "core/GameIds.h"
 #include "core/amount/Currency.h"
 #include "core/amount/NumberTexts.h"
 #include "core/controllers/GameController.h"
 #include "core/controllers/ResourceManager.h"
-#include "core/rules/FeatureTimers.h"
+#include "core/rules/MiJingRules.h"
 #include "core/state/DataController.h"
-#include "core/state/GameRandom.h"
 #include "engine/base/Log.h"
 #include "engine/base/TextFormat.h"
 #include "engine/core/FramePacing.h"
@@ -21,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "screens/common/FloatText.h"
 #include "screens/common/RowIcons.h"
+#include "screens/common/RuleFeedback.h"
 #include "screens/common/SafeCalls.h"
 #include "screens/secretrealm/MiJingTexts.h"
 
@@ -80,7 +79,7 @@ void MiJingItem::OnUpdate(float dt) {
   engine::FramePacing::RequestFrameIn(1.0f - refreshTimer);
 }
 
-MiJingTime* MiJingItem::Record() const {
+const MiJingTime* MiJingItem::Record() const {
   if (index < 0 || static_cast<std::size_t>(index) >= DataController::MiJingRecords.size()) return nullptr;
   return &DataController::MiJingRecords[static_cast<std::size_t>(index)];
 }
@@ -115,31 +114,18 @@ void MiJingItem::RefreshTickets() {
 // ---- Entering --------------------------------------------------------------------
 
 void MiJingItem::StartMijing() {
-  MiJingTime* realm = Record();
-  if (!realm) return;
-  if (realm->tickets < 1) {
+  if (index < 0) return;
+  const MiJingRules::EnterResult entry = MiJingRules::Enter(static_cast<std::size_t>(index));
+  if (entry.result.refusal == RuleRefusal::NotAvailable) {
     Toast(MiJingTexts::kNoTicketMessage);
     return;
   }
-  if (!DataController::CanAfford(data.cost)) return;
-
-  // A copy: paying raises events whose listeners could rebuild the rows.
-  const MiJingData row = data;
-  DataController::Spend(row.cost, PopupType::Mijing);
-  if (MiJingTime* paid = Record()) paid->tickets -= 1;
-  RefreshTickets();
-
-  const float draw = GameRandom::Value();
-  if (row.probability > draw) {
-    for (const Currency& reward : row.rewards) {
-      DataController::Add(Currency(reward.currency, Number::Multiply(reward.count, RewardFactor(Ids::kLinggen))),
-                          PopupType::Mijing);
-    }
-  } else {
-    Toast(MiJingTexts::kFailedMessage);
+  if (!entry.result) {
+    ShowRefusal(entry.result);
+    return;
   }
-  DataController::AddMissionProgress(MissionType::mijing);
-  DataController::Player.mijingCount += 1;
+  RefreshTickets();
+  if (!entry.succeeded) Toast(MiJingTexts::kFailedMessage);
 }
 
 }  // namespace TOLVE

@@ -1,14 +1,12 @@
 #pragma once
 // MiJingItem: one secret realm on the secret-realm page.
 //
-// Entering costs the realm's price and one entry ticket; the entry succeeds
-// with the realm's chance and then pays the realm's rewards, multiplied by
-// the Spirit Root factor (1 + balance / 100, whole hundreds only). A failed
-// entry keeps the price and the ticket. Either way it counts as a run.
-// Tickets come back one at a time through the scene controller's timers;
-// the row redraws its tickets and the wait for the next one once a second
-// from its own frame time, and its tickets after each entry. It listens to
-// no event.
+// The enter button asks the secret realms' rules (core/rules/MiJingRules.h)
+// to enter, and shows the no-ticket, not-enough or failure toast they call
+// for; rewards show as floating gains. Tickets come back one at a time
+// through the scene controller's timers; the row redraws its tickets and
+// the wait for the next one once a second from its own frame time, and its
+// tickets after each entry. It listens to no event.
 
 #include <cstdint>
 #include <string>
@@ -75,7 +73,7 @@ class MiJingItem : public engine::Component {
  private:
   // The realm's record, or null before Setup (or when the records do not
   // reach the row, which LoadAll never allows).
-  MiJingTime* Record() const;
+  const MiJingTime* Record() const;
 
   engine::ListenerId enterListener_ = 0;
 };

@@ -2,27 +2,19 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "core/amount/Currency.h"
-#include "core/state/DataController.h"
+#include "core/rules/StoreRules.h"
 #include "engine/base/Log.h"
 #include "engine/base/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "screens/common/RuleFeedback.h"
 #include "screens/store/StoreTexts.h"
 
 namespace TOLVE {
-
-std::int32_t StoreBuyItemUI::MaxAffordable(const Number& balance, const Number& unitPrice) {
-  if (unitPrice.rawValue <= 0) return 0;
-  const std::int64_t units = Number::Divide(balance, unitPrice).rawValue;
-  if (units <= 0) return 0;
-  if (units > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(units);
-}
 
 void StoreBuyItemUI::OnCreate() {
   if (engine::Slider* slider = countSlider.Get()) {
@@ -44,7 +36,7 @@ void StoreBuyItemUI::Setup(const StoreItemData& good) {
   if (data.price.count.rawValue <= 0) {
     engine::Log::Error("store row " + data.id + ": a unit price of " + data.price.count.ToString());
   }
-  maxCount_ = MaxAffordable(DataController::GetAmount(data.price.currency), data.price.count);
+  maxCount_ = StoreRules::QueryQuantity(data).maxUnits;
   if (engine::Slider* slider = countSlider.Get()) {
     slider->SetMinValue(0);
     slider->SetMaxValue(static_cast<float>(maxCount_));
@@ -71,12 +63,7 @@ void StoreBuyItemUI::OnSilderValueChange() {
 
 void StoreBuyItemUI::OnBuyClick() {
   if (IsClosing()) return;
-  if (count > 0) {
-    DataController::Spend(Currency(data.price.currency, Number::MultiplyInt(data.price.count, count)),
-                          PopupType::Store);
-    DataController::Add(Currency(data.item.currency, Number::MultiplyInt(data.item.count, count)), PopupType::Store);
-    DataController::AddMissionProgress(MissionType::store);
-  }
+  if (count > 0) ShowRefusal(StoreRules::Buy(data, count));
   Close();
 }
 

@@ -2,9 +2,9 @@
 // StoreBuyItemUI: the quantity popup of a store good paid in a currency.
 //
 // The slider runs from 0 to the most units the balance pays for; the texts
-// show the price of the chosen quantity. Buying spends the price of that
-// many units and adds their goods in one step, and counts one store
-// purchase for the daily missions however many units it buys. Buying
+// show the price of the chosen quantity. Buying goes through the store's
+// rules, which check the balance again (it may have changed since the popup
+// opened): a balance that no longer pays shows the not-enough toast. Buying
 // nothing just closes the popup; a popup that is closing buys nothing.
 
 #include <cstdint>
@@ -39,11 +39,6 @@ class StoreBuyItemUI : public Popup {
   // The slider's value-changed handler.
   void OnSilderValueChange();
   void OnBuyClick();
-
-  // The most units a balance pays for at a unit price: the whole part of
-  // balance / price, held to 0 .. the largest 32-bit integer (0 for a price
-  // of 0 or less, which the tables never hold).
-  static std::int32_t MaxAffordable(const Number& balance, const Number& unitPrice);
 
  protected:
   void OnCreate() override;

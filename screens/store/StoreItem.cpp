@@ -9,7 +9,7 @@
 #include "core/controllers/GameController.h"
 #include "core/controllers/ResourceManager.h"
 #include "core/controllers/ScreenNames.h"
-#include "core/state/DataController.h"
+#include "core/rules/StoreRules.h"
 #include "engine/base/Log.h"
 #include "engine/base/TextFormat.h"
 #include "engine/core/SceneObject.h"
@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "screens/common/RuleFeedback.h"
 #include "screens/common/SafeCalls.h"
 #include "screens/store/CurrencyUI.h"
 #include "screens/store/StoreBuyItemUI.h"
@@ -25,6 +26,12 @@
 namespace TOLVE {
 
 namespace {
+
+void ShowDailyLimit() {
+  if (GameController* controller = GameController::Instance()) {
+    controller->ShowToast(std::string(StoreTexts::kDailyLimitMessage));
+  }
+}
 
 void ShowObject(engine::SceneObject* object, bool show) {
   if (object && object->ActiveSelf() != show) object->SetActive(show);
@@ -53,12 +60,6 @@ std::string_view StoreItem::DescriptionOf(std::string_view currencyId) {
   return StoreTexts::kDefaultDescription;
 }
 
-// ---- The day's video count ---------------------------------------------------------
-
-std::string StoreItem::TodayVideoKey() { return std::string(Ids::kStoreVideoPrefix) + DataController::Today(); }
-
-std::int32_t StoreItem::TodayVideoCount() { return DataController::Load(TodayVideoKey(), std::int32_t{0}); }
-
 // ---- Life cycle ----------------------------------------------------------------------
 
 void StoreItem::OnCreate() {
@@ -71,7 +72,7 @@ void StoreItem::OnDestroy() {
   if (engine::Button* b = descButton.Get()) b->RemoveListener(descListener_);
 }
 
-bool StoreItem::IsVideoRow() const { return data.price.currency == Ids::kVideoPrice; }
+bool StoreItem::IsVideoRow() const { return StoreRules::IsVideoGood(data); }
 
 // ---- Drawing -------------------------------------------------------------------------
 
@@ -98,9 +99,9 @@ void StoreItem::RefreshPrice() {
   if (IsVideoRow()) {
     ShowObject(videoArea, true);
     ShowObject(priceArea, false);
-    const std::int32_t n = TodayVideoCount();
-    ShowObject(noVideoObj.Get(), n > kVideoPurchases - 1);
-    SetText(videoText, engine::Format(StoreTexts::kVideoFormat, n, kDailyMaximum));
+    const StoreRules::VideoOffer offer = StoreRules::QueryVideo();
+    ShowObject(noVideoObj.Get(), offer.step != StoreRules::VideoStep::NeedsVideo);
+    SetText(videoText, engine::Format(StoreTexts::kVideoFormat, offer.today, StoreRules::kDailyMaximum));
     return;
   }
   ShowObject(videoArea, false);
@@ -124,7 +125,10 @@ void StoreItem::RefreshPrice() {
 
 void StoreItem::BuyItem() {
   if (!IsVideoRow()) {
-    if (!DataController::CanAfford(data.price)) return;
+    if (!StoreRules::QueryQuantity(data).affordable) {
+      ShowRefusal(RuleResult::Short(data.price));
+      return;
+    }
     auto* popup = ResourceManager::Instance().OpenPopup<StoreBuyItemUI>(Screens::kStoreBuyItemUI);
     if (!popup) {
       engine::Log::Error("store: the quantity popup could not be opened");
@@ -134,28 +138,31 @@ void StoreItem::BuyItem() {
     return;
   }
 
-  const std::int32_t n = TodayVideoCount();
-  if (n < kVideoPurchases) {
-    AdManager* ads = AdManager::Instance();
-    if (!ads) {
-      engine::Log::Error("store: no ad manager for the video");
+  switch (StoreRules::QueryVideo().step) {
+    case StoreRules::VideoStep::NeedsVideo: {
+      AdManager* ads = AdManager::Instance();
+      if (!ads) {
+        engine::Log::Error("store: no ad manager for the video");
+        return;
+      }
+      engine::Ref<StoreItem> self(this);
+      ads->ShowRewardedVideo(*this, [self] {
+        if (StoreItem* row = self.Get()) row->TakeVideoGood(true);
+      });
       return;
     }
-    engine::Ref<StoreItem> self(this);
-    ads->ShowRewardedVideo(*this, [self, n] {
-      if (StoreItem* row = self.Get()) row->GrantVideoPurchase(n);
-    });
-  } else if (n < kDailyMaximum) {
-    GrantVideoPurchase(n);
-  } else if (GameController* controller = GameController::Instance()) {
-    controller->ShowToast(std::string(StoreTexts::kDailyLimitMessage));
+    case StoreRules::VideoStep::Free:
+      TakeVideoGood(false);
+      return;
+    case StoreRules::VideoStep::SoldOut:
+      ShowDailyLimit();
+      return;
   }
 }
 
-void StoreItem::GrantVideoPurchase(std::int32_t n) {
-  DataController::Add(data.item, PopupType::Store);
-  DataController::AddMissionProgress(MissionType::store);
-  DataController::Save(TodayVideoKey(), n + 1);
+void StoreItem::TakeVideoGood(bool videoWatched) {
+  const RuleResult taken = StoreRules::TakeVideoGood(data, videoWatched);
+  if (taken.refusal == RuleRefusal::AtMaximum) ShowDailyLimit();
   RefreshPrice();
 }
 

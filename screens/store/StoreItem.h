@@ -2,13 +2,11 @@
 // StoreItem: one good of the store page.
 //
 // A row sells a fixed bundle of one currency, either for another currency
-// in a chosen quantity (through the quantity popup) or for rewarded videos.
-// The video rows share one count of purchases a day: the first 10 need a
-// video each, the next 10 are free, and after 20 the store refuses until
-// the next day. A row redraws its price only at setup and after its own
-// purchases, so another video row's count can lag behind until it is
-// bought from. The information button opens a popup that says what the
-// currency sold is for.
+// in a chosen quantity (through the quantity popup) or for rewarded videos;
+// the store's rules (core/rules/StoreRules.h) decide and pay. A row redraws
+// its price only at setup and after its own purchases, so another video
+// row's count of the day can lag behind until it is bought from. The
+// information button opens a popup that says what the currency sold is for.
 
 #include <cstdint>
 #include <string>
@@ -29,10 +27,6 @@ namespace TOLVE {
 
 class StoreItem : public engine::Component {
  public:
-  // Video-row purchases a day that need a video each, and in all.
-  static constexpr std::int32_t kVideoPurchases = 10;
-  static constexpr std::int32_t kDailyMaximum = 20;
-
   // ---- Set in the template -----------------------------------------------------
   engine::Ref<engine::Text> nameText;
   engine::Ref<engine::Image> iconImage;
@@ -62,10 +56,6 @@ class StoreItem : public engine::Component {
   std::string_view GetDescription() const { return DescriptionOf(data.item.currency); }
   static std::string_view DescriptionOf(std::string_view currencyId);
 
-  // Video-row purchases made today (shared by every video row).
-  static std::int32_t TodayVideoCount();
-  static std::string TodayVideoKey();
-
   bool IsVideoRow() const;
 
  protected:
@@ -73,9 +63,8 @@ class StoreItem : public engine::Component {
   void OnDestroy() override;
 
  private:
-  // The bundle of a video row, paid; n is the day's count read when the
-  // button was pressed.
-  void GrantVideoPurchase(std::int32_t n);
+  // The bundle of a video row, after a watched video or free.
+  void TakeVideoGood(bool videoWatched);
 
   engine::ListenerId buyListener_ = 0;
   engine::ListenerId descListener_ = 0;

@@ -1,11 +1,9 @@
 #include "screens/traderun/PaoShangBuyItemUI.h"
 
-#include <algorithm>
 #include <cmath>
-#include <memory>
 #include <string>
 
-#include "core/state/DataController.h"
+#include "core/rules/PaoShangRules.h"
 #include "engine/base/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -13,13 +11,6 @@
 #include "screens/traderun/PaoShangTexts.h"
 
 namespace TOLVE {
-
-std::int32_t PaoShangBuyItemUI::MaxAffordable(const Number& money, const Number& unitPrice, std::int32_t free) {
-  // Whole-number quotient of the raw values; a price of 0 buys nothing.
-  const std::int64_t quotient = unitPrice.rawValue == 0 ? 0 : money.rawValue / unitPrice.rawValue;
-  if (quotient < 0) return 0;
-  return static_cast<std::int32_t>(std::max<std::int64_t>(0, std::min<std::int64_t>(free, quotient)));
-}
 
 void PaoShangBuyItemUI::OnCreate() {
   buttons_.Add(buyButton.Get(), [this] { OnBuyClick(); });
@@ -36,8 +27,7 @@ void PaoShangBuyItemUI::OnDestroy() {
 
 void PaoShangBuyItemUI::Setup(const paoShangItem& entry) {
   item = entry;
-  const PaoShangInfo& run = DataController::PaoShang;
-  const std::int32_t most = MaxAffordable(run.yuanbao, item.price, run.qkdCount - run.useQkdCount);
+  const std::int32_t most = PaoShangRules::QueryBuy(item).most;
   if (engine::Slider* slider = countSlider.Get()) {
     slider->SetWholeNumbers(true);
     slider->SetMaxValue(static_cast<float>(most));
@@ -59,10 +49,8 @@ void PaoShangBuyItemUI::OnSilderValueChange() {
 
 void PaoShangBuyItemUI::OnBuyClick() {
   if (IsClosing()) return;
-  if (buyCount > 0) {
-    DataController::PaoShang.Buy(std::make_shared<paoShangGeted>(paoShangItem(item), buyCount));
-    DataController::PaoShangGoodsChanged.Raise();
-  }
+  // A count of 0 buys nothing; the popup closes either way.
+  if (buyCount > 0) PaoShangRules::BuyGoods(item, buyCount);
   Close();
 }
 

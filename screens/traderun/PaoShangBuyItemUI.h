@@ -36,10 +36,6 @@ class PaoShangBuyItemUI : public Popup {
   void OnSilderValueChange();
   void OnBuyClick();
 
-  // The most units of a price that money pays for and free units hold: 0
-  // for a price of 0 or less money than one unit (or negative money).
-  static std::int32_t MaxAffordable(const Number& money, const Number& unitPrice, std::int32_t free);
-
  protected:
   void OnCreate() override;
   void OnDestroy() override;

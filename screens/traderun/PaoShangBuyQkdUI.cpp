@@ -4,7 +4,7 @@
 
 #include "core/controllers/AdManager.h"
 #include "core/controllers/GameController.h"
-#include "core/state/DataController.h"
+#include "core/rules/PaoShangRules.h"
 #include "engine/base/Log.h"
 #include "engine/base/TextFormat.h"
 #include "engine/ui/Button.h"
@@ -22,22 +22,22 @@ void PaoShangBuyQkdUI::OnCreate() {
 void PaoShangBuyQkdUI::OnShow() { Refresh(); }
 
 void PaoShangBuyQkdUI::Refresh() {
-  const PaoShangInfo& run = DataController::PaoShang;
+  const PaoShangRules::CapacityOffer offer = PaoShangRules::QueryCapacity();
   if (engine::Text* step = buyCountText.Get()) {
-    step->SetText(engine::Format(PaoShangTexts::kCapacityStepFormat, run.buyQkdAddCount));
+    step->SetText(engine::Format(PaoShangTexts::kCapacityStepFormat, offer.step));
   }
-  if (engine::Text* cost = costText.Get()) cost->SetText(run.buyQkdCost.ToString());
+  if (engine::Text* cost = costText.Get()) cost->SetText(offer.price.count.ToString());
 }
 
 void PaoShangBuyQkdUI::OnBuyClick() {
   if (IsClosing()) return;
-  PaoShangInfo& run = DataController::PaoShang;
-  if (run.yuanbao >= run.buyQkdCost) {
-    run.SpendYuanbao(run.buyQkdCost);
-    Grant();
+  const RuleResult bought = PaoShangRules::BuyCapacity();
+  if (bought) {
     Close();
-  } else if (GameController* controller = GameController::Instance()) {
-    controller->ShowToast(std::string(PaoShangTexts::kNotEnoughMoneyToast));
+  } else if (bought.refusal == RuleRefusal::NotEnough) {
+    if (GameController* controller = GameController::Instance()) {
+      controller->ShowToast(std::string(PaoShangTexts::kNotEnoughMoneyToast));
+    }
   }
 }
 
@@ -58,17 +58,8 @@ void PaoShangBuyQkdUI::OnVideoWatched() {
   // One grant per popup: a reward arriving after a paid grant closed it
   // gives nothing more.
   if (IsClosing()) return;
-  Grant();
+  PaoShangRules::GrantCapacity();
   Close();
-}
-
-void PaoShangBuyQkdUI::Grant() {
-  PaoShangInfo& run = DataController::PaoShang;
-  run.qkdCount = run.qkdCount + run.buyQkdAddCount;
-  run.buyQkdCount = run.buyQkdCount + 1;
-  run.buyQkdCost = Number::AddInt(run.buyQkdCost, PaoShangTexts::kCapacityCostStep);
-  run.buyQkdAddCount = run.buyQkdAddCount + PaoShangTexts::kCapacityAddStep;
-  DataController::PaoShangCapacityBought.Raise();
 }
 
 }  // namespace TOLVE

@@ -1,7 +1,8 @@
 #pragma once
 // PaoShangBuyQkdUI: more room in the hold, for trade money or a rewarded
-// video. Paid and video grants climb the same ladder: the g-th grant of a
-// run adds 50 + 10 g units, and a paid one costs 500000 + 200000 g.
+// video. Paid and video grants climb the same ladder of the trade-run
+// rules: the g-th grant of a run adds 50 + 10 g units, and a paid one costs
+// 500000 + 200000 g.
 
 #include <vector>
 
@@ -36,7 +37,6 @@ class PaoShangBuyQkdUI : public Popup {
 
  private:
   void Refresh();
-  void Grant();
 
   ButtonListeners buttons_;
 };

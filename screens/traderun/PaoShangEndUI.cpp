@@ -5,11 +5,11 @@
 #include "core/controllers/AdManager.h"
 #include "core/controllers/ResourceManager.h"
 #include "core/controllers/ScreenNames.h"
+#include "core/rules/PaoShangRules.h"
 #include "core/state/DataController.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "screens/traderun/PaoShangTexts.h"
 #include "screens/holding/XianYuUI.h"
 
 namespace TOLVE {
@@ -25,9 +25,9 @@ void PaoShangEndUI::OnCreate() {
 void PaoShangEndUI::OnShow() { Refresh(); }
 
 void PaoShangEndUI::Refresh() {
-  const Number& money = DataController::PaoShang.yuanbao;
-  if (engine::Text* text = yuanbaoText.Get()) text->SetText(money.ToString());
-  if (engine::Text* text = lingshiText.Get()) text->SetText(Number::DivideInt(money, PaoShangTexts::kMoneyPerStone).ToString());
+  const PaoShangRules::EndOffer offer = PaoShangRules::QueryEnd();
+  if (engine::Text* text = yuanbaoText.Get()) text->SetText(offer.money.ToString());
+  if (engine::Text* text = lingshiText.Get()) text->SetText(offer.stones.ToString());
 }
 
 void PaoShangEndUI::OnBuyClick() {
@@ -41,8 +41,8 @@ void PaoShangEndUI::OnBuyClick() {
 
 void PaoShangEndUI::OnJieSuanClick() {
   if (IsClosing()) return;
-  DataController::PaoShang.End();
-  DataController::PaoShangSettled.Raise();
+  // The stones float up as a notice over the trade screen.
+  PaoShangRules::Settle();
   Close();
 }
 
@@ -63,10 +63,7 @@ void PaoShangEndUI::OnVideoWatched() {
   // The extension is granted once, and not to a run this screen has
   // already settled.
   if (IsClosing()) return;
-  PaoShangInfo& run = DataController::PaoShang;
-  run.currentYear = run.currentYear + PaoShangTexts::kExtensionYears;
-  DataController::PaoShangExtended.Raise();
-  Close();
+  if (PaoShangRules::Extend()) Close();
 }
 
 }  // namespace TOLVE

@@ -1,9 +1,9 @@
 #pragma once
 // PaoShangEndUI: the end of a trade run, opened by a travel with no years
-// left. It shows the trade money left and what it would be worth in spirit
+// left. It shows the trade money left and what it is worth in spirit
 // stones. The player spends the money on holdings (the holdings shop opens
-// over this screen and closes it when it closes), settles (the run ends;
-// money and cargo are given up, nothing is paid out) or watches a video for
+// over this screen and closes it when it closes), settles (the run ends and
+// pays those spirit stones; the cargo is given up) or watches a video for
 // five more years.
 
 #include <vector>
@@ -32,7 +32,7 @@ class PaoShangEndUI : public Popup {
 
   // Opens the holdings shop over this screen (once).
   void OnBuyClick();
-  // Ends the run.
+  // Ends the run and pays its worth in spirit stones, once.
   void OnJieSuanClick();
   void OnVideoClick();
   void OnVideoWatched();

@@ -3,9 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "core/GameIds.h"
-#include "core/config/GlobalConfig.h"
-#include "core/state/DataController.h"
+#include "core/rules/PaoShangRules.h"
 #include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -19,14 +17,13 @@ void PaoShangEventUI::OnCreate() {
 
 void PaoShangEventUI::Show(std::function<void()> callback) {
   afterClose = std::move(callback);
-  const std::int32_t index = DataController::PaoShang.eventIndex;
-  const auto& events = GlobalConfig::PaoShangEventConfig;
-  if (index < 0 || static_cast<std::size_t>(index) >= events.size()) {
-    engine::Log::Error("trade event popup: no event " + std::to_string(index));
+  const PaoShangEventData* pending = PaoShangRules::PendingEvent();
+  if (!pending) {
+    engine::Log::Error("trade event popup: no event to show");
     Close();
     return;
   }
-  eventData = events[static_cast<std::size_t>(index)];
+  eventData = *pending;
   chosen_ = false;
 
   if (engine::Text* title = titleText.Get()) title->SetText(eventData.name);
@@ -38,40 +35,34 @@ void PaoShangEventUI::Show(std::function<void()> callback) {
   if (engine::Text* result = optionResult.Get()) result->Owner()->SetActive(false);
 
   optionListeners_.Clear();
-  SetUpOption(optionA, eventData.optionA);
-  SetUpOption(optionB, eventData.optionB);
+  SetUpOption(optionA, 0);
+  SetUpOption(optionB, 1);
   if (engine::Button* c = optionC.Get()) {
-    const bool shown = !eventData.optionC.option.empty();
+    const bool shown = PaoShangRules::OptionOf(eventData, 2) != nullptr;
     c->Owner()->SetActive(shown);
-    if (shown) SetUpOption(optionC, eventData.optionC);
+    if (shown) SetUpOption(optionC, 2);
   }
 }
 
-void PaoShangEventUI::SetUpOption(const engine::Ref<engine::Button>& button, const PaoShangEventOption& option) {
+void PaoShangEventUI::SetUpOption(const engine::Ref<engine::Button>& button, std::size_t option) {
   engine::Button* b = button.Get();
-  if (!b) return;
-  if (auto* label = b->Owner()->GetComponentInChildren<engine::Text>(true)) label->SetText(option.option);
+  const PaoShangEventOption* shown = PaoShangRules::OptionOf(eventData, option);
+  if (!b || !shown) return;
+  if (auto* label = b->Owner()->GetComponentInChildren<engine::Text>(true)) label->SetText(shown->option);
   optionListeners_.Add(b, [this, option] { Choose(option); });
 }
 
-void PaoShangEventUI::Choose(const PaoShangEventOption& option) {
+void PaoShangEventUI::Choose(std::size_t option) {
   // An event pays once, even for two presses in one frame.
   if (chosen_ || IsClosing()) return;
+  const PaoShangEventOption* shown = PaoShangRules::OptionOf(eventData, option);
+  if (!shown || !PaoShangRules::ChooseEvent(option)) return;
   chosen_ = true;
   if (engine::SceneObject* group = options.Get()) group->SetActive(false);
   if (engine::Text* desc = descText.Get()) desc->Owner()->SetActive(false);
   if (engine::Text* result = optionResult.Get()) {
-    result->SetText(option.result);
+    result->SetText(shown->result);
     result->Owner()->SetActive(true);
-  }
-  PaoShangInfo& run = DataController::PaoShang;
-  for (const Currency& reward : option.rewards) {
-    if (reward.currency == Ids::kTradeMoney) {
-      run.AddYuanbao(reward.count);
-      DataController::PaoShangEventResolved.Raise();
-    } else {
-      DataController::Add(reward, PopupType::Paoshang);
-    }
   }
 }
 

@@ -4,6 +4,7 @@
 // the run, anything else into the balances); closing, with or without a
 // choice, runs the trade screen's follow-up (the price-tag hint).
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -33,7 +34,7 @@ class PaoShangEventUI : public Popup {
   engine::Ref<engine::Button> optionC;
   std::vector<engine::Ref<engine::Button>> closeButtons;
 
-  // The event of the last travel (PaoShangInfo::eventIndex).
+  // The event the last travel drew (PaoShangRules::PendingEvent).
   PaoShangEventData eventData;
   // Runs when the popup closes.
   std::function<void()> afterClose;
@@ -50,8 +51,9 @@ class PaoShangEventUI : public Popup {
   void OnClosing() override;
 
  private:
-  void Choose(const PaoShangEventOption& option);
-  void SetUpOption(const engine::Ref<engine::Button>& button, const PaoShangEventOption& option);
+  // Option 0, 1 or 2 (A, B, C) of the event.
+  void Choose(std::size_t option);
+  void SetUpOption(const engine::Ref<engine::Button>& button, std::size_t option);
 
   ButtonListeners buttons_;
   ButtonListeners optionListeners_;

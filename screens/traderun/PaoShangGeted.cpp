@@ -5,7 +5,7 @@
 #include "core/controllers/GameController.h"
 #include "core/controllers/ResourceManager.h"
 #include "core/controllers/ScreenNames.h"
-#include "core/state/DataController.h"
+#include "core/rules/PaoShangRules.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -31,17 +31,16 @@ void PaoShangGeted::Setup(const paoShangLot& shown) {
 }
 
 void PaoShangGeted::OnSellClick() {
-  const PaoShangInfo& run = DataController::PaoShang;
-  if (!run.isStart || !lot) return;
-  for (const paoShangItem& entry : run.items) {
-    if (entry.id != lot->item.id) continue;
-    if (auto* popup = ResourceManager::Instance().OpenPopup<PaoShangSellItemUI>(Screens::kPaoShangSellItemUI)) {
-      popup->Setup(lot, entry);
+  const PaoShangRules::SellOffer offer = PaoShangRules::QuerySell(lot);
+  if (!offer.running || !lot) return;
+  if (!offer.traded) {
+    if (GameController* controller = GameController::Instance()) {
+      controller->ShowToast(std::string(PaoShangTexts::kNotTradedToast));
     }
     return;
   }
-  if (GameController* controller = GameController::Instance()) {
-    controller->ShowToast(std::string(PaoShangTexts::kNotTradedToast));
+  if (auto* popup = ResourceManager::Instance().OpenPopup<PaoShangSellItemUI>(Screens::kPaoShangSellItemUI)) {
+    popup->Setup(lot, offer.marketEntry);
   }
 }
 

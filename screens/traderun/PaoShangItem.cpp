@@ -4,7 +4,6 @@
 #include "core/controllers/ResourceManager.h"
 #include "core/controllers/ScreenNames.h"
 #include "core/rules/PaoShangRules.h"
-#include "core/state/DataController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -49,9 +48,9 @@ void PaoShangItem::Setup(const paoShangItem& entry) {
 }
 
 void PaoShangItem::OnBuyClick() {
-  const PaoShangInfo& run = DataController::PaoShang;
-  if (!run.isStart) return;
-  if (run.qkdCount - run.useQkdCount <= 0) {
+  const PaoShangRules::BuyOffer offer = PaoShangRules::QueryBuy(item);
+  if (!offer.running) return;
+  if (offer.free <= 0) {
     if (GameController* controller = GameController::Instance()) {
       controller->ShowToast(std::string(PaoShangTexts::kNoCapacityToast));
     }

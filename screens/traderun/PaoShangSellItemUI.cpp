@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/state/DataController.h"
+#include "core/rules/PaoShangRules.h"
 #include "engine/base/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -50,10 +50,8 @@ void PaoShangSellItemUI::OnSilderValueChange() {
 
 void PaoShangSellItemUI::OnSellClick() {
   if (IsClosing()) return;
-  if (sellCount > 0 && lot) {
-    DataController::PaoShang.Sell(lot, marketItem, sellCount);
-    DataController::PaoShangGoodsChanged.Raise();
-  }
+  // A count of 0 sells nothing; the popup closes either way.
+  if (sellCount > 0) PaoShangRules::SellGoods(lot, sellCount);
   Close();
 }
 

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "core/GameIds.h"
-#include "core/amount/Currency.h"
 #include "core/controllers/AdManager.h"
+#include "core/rules/PaoShangRules.h"
 #include "core/state/DataController.h"
 #include "engine/base/Log.h"
 #include "engine/base/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "screens/common/RuleFeedback.h"
 #include "screens/traderun/PaoShangTexts.h"
 
 namespace TOLVE {
@@ -24,7 +25,7 @@ void PaoShangStartConfimUI::OnShow() { Refresh(); }
 
 void PaoShangStartConfimUI::Refresh() {
   if (engine::Text* stake = startybText.Get()) {
-    stake->SetText(DataController::PaoShang.startYuanbao.ToString() + std::string(PaoShangTexts::kMoneySuffix));
+    stake->SetText(PaoShangRules::QueryStart().stake.ToString() + std::string(PaoShangTexts::kMoneySuffix));
   }
   if (engine::Text* permits = pslText.Get()) {
     permits->SetText(engine::Format(PaoShangTexts::kPermitFormat, DataController::GetAmount(Ids::kTradePermit).ToString()));
@@ -34,11 +35,16 @@ void PaoShangStartConfimUI::Refresh() {
 void PaoShangStartConfimUI::OnStartClick() {
   // One permit per start: a second press while the popup closes pays nothing.
   if (IsClosing()) return;
-  const Currency cost(std::string(Ids::kTradePermit), Number(1));
-  if (!DataController::CanAfford(cost)) return;
-  DataController::Spend(cost, PopupType::Paoshang);
-  DataController::PaoShangStarted.Raise();
-  DataController::AddMissionProgress(MissionType::paoshang);
+  const RuleResult started = PaoShangRules::Start();
+  if (started.refusal == RuleRefusal::AlreadyDone) {
+    DataController::SendToast(std::string(PaoShangTexts::kRunGoingToast));
+    Close();
+    return;
+  }
+  if (!started) {
+    ShowRefusal(started);
+    return;
+  }
   Close();
 }
 
@@ -56,8 +62,7 @@ void PaoShangStartConfimUI::OnAddYBClick() {
 }
 
 void PaoShangStartConfimUI::OnVideoWatched() {
-  PaoShangInfo& run = DataController::PaoShang;
-  run.startYuanbao = Number::AddInt(run.startYuanbao, PaoShangTexts::kStakeVideoBonus);
+  PaoShangRules::AddStakeBonus();
   Refresh();
 }
 

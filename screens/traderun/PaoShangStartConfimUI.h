@@ -1,7 +1,7 @@
 #pragma once
 // PaoShangStartConfimUI: the start of a trade run. It shows the stake the
-// run will start with and the permits; starting pays one permit and raises
-// DataController::PaoShangStarted (the trade screen then starts the run).
+// run will start with and the permits; starting pays one permit and starts
+// the run (the trade screen redraws on DataController::PaoShangStarted).
 // Each watched video adds 10000 to the stake, which keeps its bonus until
 // the next start.
 
@@ -28,7 +28,7 @@ class PaoShangStartConfimUI : public Popup {
   std::vector<engine::Ref<engine::Button>> closeButtons;
 
   // Pays a permit and starts the run; without a permit the not-enough toast
-  // shows and the popup stays open.
+  // shows and the popup stays open. A run already going is not replaced.
   void OnStartClick();
   // A rewarded video for a bigger stake.
   void OnAddYBClick();

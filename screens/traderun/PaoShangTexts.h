@@ -16,6 +16,8 @@ inline constexpr std::string_view kPermitFormat = "Permits: {0}";
 // {0} = units carried, {1} = capacity.
 inline constexpr std::string_view kCapacityFormat = "Hold {0} / {1}";
 inline constexpr std::string_view kNoRunToast = "Start a trade run first";
+// A start asked for while a run is going.
+inline constexpr std::string_view kRunGoingToast = "Finish this trade run first";
 inline constexpr std::string_view kNoCapacityToast = "Your hold is full";
 inline constexpr std::string_view kNotTradedToast = "Nobody here buys that this year";
 
@@ -57,16 +59,5 @@ inline constexpr std::string_view kSellFormat = "Sell {0} for {1} Yuanbao";
 inline constexpr std::string_view kCountSuffix = " pcs";
 // Capacity purchase and holdings purchase.
 inline constexpr std::string_view kNotEnoughMoneyToast = "Not enough Yuanbao";
-
-// A watched start video adds this much to the stake; the end screen's
-// video adds years.
-inline constexpr int kStakeVideoBonus = 10000;
-inline constexpr int kExtensionYears = 5;
-// Each capacity purchase costs this much more than the last and adds this
-// many more units.
-inline constexpr int kCapacityCostStep = 200000;
-inline constexpr int kCapacityAddStep = 10;
-// The end screen shows the trade money as spirit stones at this rate.
-inline constexpr int kMoneyPerStone = 10;
 
 }  // namespace TOLVE::PaoShangTexts

@@ -1,11 +1,9 @@
 #include "screens/traderun/PaoShangUI.h"
 
-#include <exception>
 #include <string>
 
 #include "core/GameIds.h"
 #include "core/config/GlobalConfig.h"
-#include "core/controllers/AudioController.h"
 #include "core/controllers/GameController.h"
 #include "core/controllers/ResourceManager.h"
 #include "core/controllers/ScreenNames.h"
@@ -16,7 +14,9 @@
 #include "engine/base/TextFormat.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/common/OwnedRow.h"
 #include "screens/common/SafeCalls.h"
 #include "screens/traderun/PaoShangEventUI.h"
 #include "screens/traderun/PaoShangGeted.h"
@@ -27,13 +27,6 @@
 namespace TOLVE {
 
 namespace {
-
-// The tutorial state in which the screen points at its rules button, and
-// the state in which pressing that button ends the tutorial.
-constexpr std::int32_t kTutorialPlot = 5;
-constexpr std::int32_t kShowRulesStep = 1;
-constexpr std::int32_t kPressRulesStep = 2;
-constexpr std::int32_t kTutorialEndPlot = 6;
 
 void Toast(std::string_view text) {
   if (GameController* controller = GameController::Instance()) controller->ShowToast(std::string(text));
@@ -57,7 +50,7 @@ void ClearRows(engine::SceneObject* content) {
 }  // namespace
 
 void PaoShangUI::OnCreate() {
-  listeners_.Add(DataController::PaoShangStarted, [this] { OnRunStarted(); });
+  listeners_.Add(DataController::PaoShangStarted, [this] { Refresh(); });
   listeners_.Add(DataController::PaoShangSettled, [this] { Refresh(); });
   listeners_.Add(DataController::PaoShangGoodsChanged, [this] { Refresh(); });
   listeners_.Add(DataController::PaoShangEventResolved, [this] { RefreshMoney(); });
@@ -88,12 +81,16 @@ void PaoShangUI::OnClosing() { DataController::PopupClosed.Raise(); }
 
 // ---- Button handlers -------------------------------------------------------------
 
-void PaoShangUI::OnStartClick() { ResourceManager::Instance().OpenPopupObject(Screens::kPaoShangStartConfimUI); }
+void PaoShangUI::OnStartClick() {
+  // The button is disabled during a run; a new start would throw it away.
+  if (PaoShangRules::QueryStart().running) return;
+  ResourceManager::Instance().OpenPopupObject(Screens::kPaoShangStartConfimUI);
+}
 
 void PaoShangUI::OnAddQkdClick() {
   // Capacity belongs to a run: bought (or watched for) with no run in
   // progress it would be thrown away by the next start.
-  if (!DataController::PaoShang.isStart) {
+  if (!PaoShangRules::QueryCapacity().running) {
     Toast(PaoShangTexts::kNoRunToast);
     return;
   }
@@ -101,11 +98,7 @@ void PaoShangUI::OnAddQkdClick() {
 }
 
 void PaoShangUI::OnRuleClick() {
-  PlayerInfo& player = DataController::Player;
-  if (player.currentPlot == kTutorialPlot && player.currentPlotStep == kPressRulesStep) {
-    player.currentPlot = kTutorialEndPlot;
-    player.currentPlotStep = 0;
-  }
+  PaoShangRules::RulesOpened();
   ResourceManager::Instance().OpenPopupObject(PaoShangTexts::kRuleScreen);
 }
 
@@ -114,7 +107,7 @@ void PaoShangUI::OnXianYuClick() { ResourceManager::Instance().OpenPopupObject(S
 // ---- The screen --------------------------------------------------------------------
 
 void PaoShangUI::Refresh() {
-  PaoShangInfo& run = DataController::PaoShang;
+  const PaoShangInfo& run = DataController::PaoShang;
   engine::SceneObject* moneyPanel = yuanbaoText ? yuanbaoText->Owner()->Parent() : nullptr;
   if (run.isStart) {
     if (engine::Text* tip = endTip.Get()) {
@@ -130,6 +123,12 @@ void PaoShangUI::Refresh() {
     SetActive(moneyPanel, false);
   }
   SetAreaButtons(run.areaIndex);
+  // No new start while a run is going: it would throw the run away.
+  if (engine::SceneObject* start = startBtn.Get()) {
+    const bool startable = !PaoShangRules::QueryStart().running;
+    if (auto* button = start->GetComponent<engine::Button>()) button->SetInteractable(startable);
+    if (auto* image = start->GetComponent<engine::Image>()) OwnedRow::ApplyButtonLook(*image, false, startable);
+  }
 
   if (engine::Text* permits = pslText.Get()) {
     permits->SetText(engine::Format(PaoShangTexts::kPermitFormat, DataController::GetAmount(Ids::kTradePermit).ToString()));
@@ -137,10 +136,8 @@ void PaoShangUI::Refresh() {
   RefreshCapacity();
   ShowEmptyHints();
 
-  PlayerInfo& player = DataController::Player;
-  if (player.currentPlot == kTutorialPlot && player.currentPlotStep == kShowRulesStep) {
+  if (PaoShangRules::TakeRulesPointer()) {
     if (GameController* controller = GameController::Instance()) controller->ShowTutorialHighlight(ruleBtn.Get());
-    player.currentPlotStep += 1;
   }
 }
 
@@ -195,41 +192,25 @@ void PaoShangUI::BuildCargo() {
   }
 }
 
-void PaoShangUI::OnRunStarted() {
-  DataController::PaoShang.StartRun();
-  Refresh();
-}
-
 // ---- Travel --------------------------------------------------------------------------
 
 void PaoShangUI::Travel(std::int32_t area) {
-  PaoShangInfo& run = DataController::PaoShang;
-  if (!run.isStart) {
-    Toast(PaoShangTexts::kNoRunToast);
-    return;
-  }
-  if (run.currentYear <= 0) {
+  const PaoShangRules::TravelResult travelled = PaoShangRules::Travel(area);
+  if (travelled.yearsUp) {
     ResourceManager::Instance().OpenPopupObject(Screens::kPaoShangEndUI);
     return;
   }
-  if (AudioController* audio = AudioController::Instance()) audio->PlaySfx(SfxType::button);
-  SetAreaButtons(area);
-  run.areaIndex = area;
-  try {
-    run.NextYear();
-  } catch (const std::exception& e) {
-    // A trade table that cannot be read: the year has passed, the last
-    // market stays and no event comes.
-    engine::Log::Error(std::string("trade run: the new year could not be drawn: ") + e.what());
-    run.eventIndex = -1;
+  if (!travelled.result) {
+    Toast(PaoShangTexts::kNoRunToast);
+    return;
   }
+  PlaySfx(SfxType::button);
   Refresh();
   CheckEvent();
 }
 
 void PaoShangUI::CheckEvent() {
-  const std::int32_t index = DataController::PaoShang.eventIndex;
-  if (index < 0 || static_cast<std::size_t>(index) >= GlobalConfig::PaoShangEventConfig.size()) {
+  if (!PaoShangRules::PendingEvent()) {
     CheckPriceTags();
     return;
   }

@@ -9,14 +9,15 @@
 // which an extreme price in the new market is pointed out (the price-tag
 // hint). With no years left a travel opens the end screen instead.
 //
-// All trade state lives in DataController::PaoShang; the screen keeps none.
-// A run starts only here: the start confirmation pays the permit and raises
-// DataController::PaoShangStarted, which this screen answers with
-// PaoShangInfo::StartRun. When no run is in progress the last market and
+// All trade state lives in DataController::PaoShang and every change goes
+// through the trade-run rules (core/rules/PaoShangRules.h); the screen keeps
+// none and redraws on the rules' events. The start button is offered only
+// while no run is going. When no run is in progress the last market and
 // cargo stay on screen, and their buttons do nothing.
 //
-// The screen also moves the tutorial on: shown at plot 5 step 1 it points at
-// its rules button; pressing that button at step 2 ends the tutorial.
+// The screen also shows the tutorial's last steps: at plot 5 step 1 it
+// points at its rules button; pressing that button at step 2 ends the
+// tutorial.
 
 #include <cstdint>
 #include <vector>
@@ -44,8 +45,7 @@ class PaoShangUI : public Popup {
   engine::Ref<engine::SceneObject> itemContent;   // market rows
   engine::Ref<engine::SceneObject> getedContent;  // cargo rows
   engine::Ref<engine::Text> qkdText;              // units carried / capacity
-  // Opens the start confirmation; offered during a run too (a new start
-  // discards the run in progress).
+  // Opens the start confirmation; disabled while a run is going.
   engine::Ref<engine::SceneObject> startBtn;
   engine::Ref<engine::SceneObject> ruleBtn;
   engine::Ref<engine::Text> pslText;  // trade permits
@@ -82,7 +82,6 @@ class PaoShangUI : public Popup {
   void RefreshCapacity();
   void BuildMarket();
   void BuildCargo();
-  void OnRunStarted();
   void CheckEvent();
   void CheckPriceTags();
   void SetAreaButtons(std::int32_t current);

@@ -3,9 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "core/CommonTexts.h"
-#include "core/config/GlobalConfig.h"
-#include "core/state/LiLianAttack.h"
 #include "engine/base/TextFormat.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -17,25 +14,6 @@
 #include "screens/training/LiLianTexts.h"
 
 namespace TOLVE {
-
-namespace {
-
-std::string Trimmed(const std::string& text) {
-  constexpr std::string_view kSpace = " \t\r\n\f\v";
-  const std::size_t first = text.find_first_not_of(kSpace);
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
-}
-
-// The name of the enemy with that id (the blank text when there is none).
-std::string EnemyName(const std::string& id) {
-  for (const LiLianEnemyData& row : GlobalConfig::LiLianEnemyConfig) {
-    if (row.id == id) return row.name;
-  }
-  return std::string(Texts::kBlank);
-}
-
-}  // namespace
 
 void LiLianEnemyItem::OnCreate() {
   if (engine::SceneObject* o = selectBtn.Get()) {
@@ -49,11 +27,11 @@ void LiLianEnemyItem::OnDestroy() {
   }
 }
 
-void LiLianEnemyItem::Setup(LiLianEnemyUI& list, const LiLianEnemyData& row, LiLianItem& area, std::int32_t position) {
+void LiLianEnemyItem::Setup(LiLianEnemyUI& list, const LiLianRules::EnemyEntry& entry, LiLianItem& area) {
   listPanel = &list;
-  enemy = row;
+  enemy = entry.enemy;
   areaItem = &area;
-  index = position;
+  index = entry.position;
   if (nameText) nameText->SetText(enemy.name);
   if (rewardText) {
     // The line end after the last reward goes, once.
@@ -65,25 +43,12 @@ void LiLianEnemyItem::Setup(LiLianEnemyUI& list, const LiLianEnemyData& row, LiL
     rewardText->SetText(std::move(rewards));
   }
 
-  SetActive(selectBtn.Get(), false);
-  SetActive(lockText ? lockText->Owner() : nullptr, false);
-  SetActive(currentText.Get(), false);
-
-  const LiLianAttack* record = area.Record();
-  if (!record) return;
-  if (record->enemy.id == enemy.id) {
-    SetActive(currentText.Get(), true);
-  } else if (index - 1 >= record->autoCount) {
-    // The enemy before this one must fight automatically first.
-    const auto& ids = area.liLianData.enemys;
-    const auto before = static_cast<std::size_t>(index - 1);
-    const std::string name = before < ids.size() ? EnemyName(Trimmed(ids[before])) : std::string(Texts::kBlank);
-    if (lockText) {
-      lockText->SetText(engine::Format(LiLianTexts::kEnemyLockFormat, name));
-      lockText->Owner()->SetActive(true);
-    }
-  } else {
-    SetActive(selectBtn.Get(), true);
+  SetActive(selectBtn.Get(), entry.state == LiLianRules::EnemyState::Choosable);
+  SetActive(currentText.Get(), entry.state == LiLianRules::EnemyState::Current);
+  const bool locked = entry.state == LiLianRules::EnemyState::Locked;
+  if (lockText) {
+    if (locked) lockText->SetText(engine::Format(LiLianTexts::kEnemyLockFormat, entry.autoFightFirst));
+    lockText->Owner()->SetActive(locked);
   }
 }
 
@@ -91,9 +56,11 @@ void LiLianEnemyItem::Select() {
   LiLianEnemyUI* list = listPanel.Get();
   // A list already closing takes no second choice.
   if (list && list->IsClosing()) return;
-  SetActive(currentText.Get(), true);
-  SetActive(selectBtn.Get(), false);
-  if (LiLianItem* area = areaItem.Get()) area->SetEnemy(index, enemy);
+  LiLianItem* area = areaItem.Get();
+  if (area && area->SetEnemy(index)) {
+    SetActive(currentText.Get(), true);
+    SetActive(selectBtn.Get(), false);
+  }
   if (list) list->Close();
 }
 

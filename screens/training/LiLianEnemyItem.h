@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/config/ConfigRecords.h"
+#include "core/rules/LiLianRules.h"
 #include "engine/base/Event.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -34,7 +35,8 @@ class LiLianEnemyItem : public engine::Component {
   engine::Ref<LiLianItem> areaItem;
   std::int32_t index = 0;
 
-  void Setup(LiLianEnemyUI& list, const LiLianEnemyData& row, LiLianItem& area, std::int32_t position);
+  // The enemy as the training rules list it for the area.
+  void Setup(LiLianEnemyUI& list, const LiLianRules::EnemyEntry& entry, LiLianItem& area);
 
   // The choose button: this enemy becomes the area's current one.
   void Select();

@@ -1,11 +1,9 @@
 #include "screens/training/LiLianEnemyUI.h"
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
-#include "core/config/GlobalConfig.h"
 #include "core/controllers/ResourceManager.h"
+#include "core/rules/LiLianRules.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
@@ -15,17 +13,6 @@
 #include "screens/training/LiLianTexts.h"
 
 namespace TOLVE {
-
-namespace {
-
-std::string Trimmed(const std::string& text) {
-  constexpr std::string_view kSpace = " \t\r\n\f\v";
-  const std::size_t first = text.find_first_not_of(kSpace);
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
-}
-
-}  // namespace
 
 void LiLianEnemyUI::OnCreate() {
   if (engine::Button* close = closeBtn.Get()) closeListener_ = close->AddListener([this] { Close(); });
@@ -47,20 +34,15 @@ void LiLianEnemyUI::Show(LiLianItem& areaRow) {
     engine::Log::Error("enemy list: no row template " + std::string(LiLianTexts::kEnemyRowTemplate));
     return;
   }
-  std::vector<std::string> ids;
-  for (const std::string& id : areaRow.liLianData.enemys) ids.push_back(Trimmed(id));
-
-  std::int32_t index = 0;
-  for (const LiLianEnemyData& enemy : GlobalConfig::LiLianEnemyConfig) {
-    if (std::find(ids.begin(), ids.end(), enemy.id) == ids.end()) continue;
+  if (areaRow.lilianIndex < 0) return;
+  for (const LiLianRules::EnemyEntry& entry : LiLianRules::Enemies(static_cast<std::size_t>(areaRow.lilianIndex))) {
     auto* item = row->InstantiateAs<LiLianEnemyItem>(parent, false);
     if (!item) {
       engine::Log::Error("enemy list: the row template has no LiLianEnemyItem");
       return;
     }
-    item->Owner()->SetName(enemy.id);
-    item->Setup(*this, enemy, areaRow, index);
-    ++index;
+    item->Owner()->SetName(entry.enemy.id);
+    item->Setup(*this, entry, areaRow);
   }
 }
 

@@ -6,13 +6,12 @@
 #include <utility>
 
 #include "core/CommonTexts.h"
-#include "core/GameIds.h"
 #include "core/amount/Currency.h"
 #include "core/config/GlobalConfig.h"
 #include "core/controllers/GameController.h"
 #include "core/controllers/ResourceManager.h"
 #include "core/controllers/ScreenNames.h"
-#include "core/rules/FeatureTimers.h"
+#include "core/rules/LiLianRules.h"
 #include "core/state/DataController.h"
 #include "engine/base/Log.h"
 #include "engine/base/TextFormat.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/common/RowIcons.h"
+#include "screens/common/RuleFeedback.h"
 #include "screens/common/SafeCalls.h"
 #include "screens/training/LiLianEnemyUI.h"
 #include "screens/training/LiLianRewardText.h"
@@ -50,6 +50,13 @@ float HpShare(const Number& hp, const Number& full) {
 
 void LiLianItem::OnCreate() {
   liLianChanged_ = engine::Subscription(DataController::LiLianChanged, [this] { Refresh(); });
+  // The area opens as soon as the realm reaches its level, not only when the
+  // page is built again.
+  const auto unlockChanged = [this](const Currency& c) {
+    if (lilianIndex >= 0 && c.currency == liLianData.unlock.currency) RefreshLock();
+  };
+  unlockSet_ = engine::Subscription(DataController::CurrencySet, unlockChanged);
+  unlockChanged_ = engine::Subscription(DataController::CurrencyChanged, unlockChanged);
   Listen(ButtonOn(attackBtn), [this] { Attack(); });
   Listen(ButtonOn(unlockAutoBtn), [this] { OnUnlockAutoClick(); });
   Listen(changeEnemyBtn.Get(), [this] { OnChangeEnemyClick(); });
@@ -61,6 +68,8 @@ void LiLianItem::Listen(engine::Button* button, std::function<void()> action) {
 
 void LiLianItem::OnDestroy() {
   liLianChanged_.Reset();
+  unlockSet_.Reset();
+  unlockChanged_.Reset();
   for (auto& [button, id] : buttonListeners_) {
     if (engine::Button* b = button.Get()) b->RemoveListener(id);
   }
@@ -69,10 +78,12 @@ void LiLianItem::OnDestroy() {
 
 // The first showing comes inside the row's instantiation, before Setup.
 void LiLianItem::OnShow() {
-  if (lilianIndex >= 0) Refresh();
+  if (lilianIndex < 0) return;
+  RefreshLock();
+  Refresh();
 }
 
-LiLianAttack* LiLianItem::Record() const {
+const LiLianAttack* LiLianItem::Record() const {
   if (lilianIndex < 0 || static_cast<std::size_t>(lilianIndex) >= DataController::LiLianRecords.size()) return nullptr;
   return &DataController::LiLianRecords[static_cast<std::size_t>(lilianIndex)];
 }
@@ -84,8 +95,12 @@ void LiLianItem::Setup(const LiLianData& data, std::int32_t index) {
   lilianIndex = index;
   SetText(nameText, liLianData.name);
 
-  // The lock is decided here only, when the page is built.
-  if (DataController::GetAmount(liLianData.unlock.currency) >= liLianData.unlock.count) {
+  RefreshLock();
+}
+
+void LiLianItem::RefreshLock() {
+  const LiLianRules::Offer offer = LiLianRules::Query(static_cast<std::size_t>(lilianIndex));
+  if (!offer.locked) {
     SetActive(lockObj, false);
     SetActive(unlockObj, true);
     Refresh();
@@ -137,47 +152,31 @@ void LiLianItem::RefreshAutoFight() {
   SetCurrencyIcon(unlockAutoIcon, record->enemy.unlockAutoCost.currency);
 }
 
-void LiLianItem::SetEnemy(std::int32_t index, const LiLianEnemyData& enemy) {
-  LiLianAttack* record = Record();
-  if (!record) return;
-  record->enemyIndex = index;
-  record->enemy = enemy;
-  // Damage done to the previous enemy is dropped.
-  record->enemyHp = enemy.hp;
+RuleResult LiLianItem::SetEnemy(std::int32_t index) {
+  if (lilianIndex < 0) return RuleResult::Refused(RuleRefusal::Invalid);
+  const RuleResult chosen = LiLianRules::ChooseEnemy(static_cast<std::size_t>(lilianIndex), index);
   Refresh();
   RefreshAutoFight();
+  return chosen;
 }
 
 // ---- Buttons ---------------------------------------------------------------------
 
 void LiLianItem::Attack() {
-  LiLianAttack* record = Record();
-  // An enemy on automatic fight is fought by the timers alone.
-  if (!record || record->IsAutoFight()) return;
-  record->enemyHp = Number::SubtractInt(record->enemyHp, 1);
-  if (record->enemyHp.rawValue <= 0) {
-    record->enemyHp = record->enemy.hp;
-    // Copies: paying raises events whose listeners may change the record.
-    const std::vector<Currency> rewards = record->enemy.rewards;
-    for (const Currency& reward : rewards) {
-      DataController::Add(Currency(reward.currency, Number::Multiply(reward.count, RewardFactor(Ids::kJiyuan))),
-                          PopupType::LiLian);
-    }
-  }
+  if (lilianIndex < 0) return;
+  LiLianRules::Attack(static_cast<std::size_t>(lilianIndex));
   Refresh();
 }
 
 void LiLianItem::OnUnlockAutoClick() {
-  LiLianAttack* record = Record();
-  // Already bought for this enemy: nothing more to pay for.
-  if (!record || record->IsAutoFight()) return;
-  const Currency price = record->enemy.unlockAutoCost;
-  if (DataController::CanAfford(price)) {
-    DataController::Spend(price, PopupType::LiLian);
-    record->autoCount += 1;
+  if (lilianIndex < 0) return;
+  const RuleResult bought = LiLianRules::BuyAutoFight(static_cast<std::size_t>(lilianIndex));
+  if (bought) {
     RefreshAutoFight();
     return;
   }
+  if (bought.refusal != RuleRefusal::NotEnough) return;
+  ShowRefusal(bought);
   if (GameController* controller = GameController::Instance()) {
     controller->ShowToast(std::string(LiLianTexts::kCannotBuyAutoMessage));
   }

@@ -2,14 +2,15 @@
 // LiLianItem: one training area on the training page.
 //
 // The area's current enemy stands with its hit points; the attack button
-// deals 1 damage, and a kill pays the enemy's rewards (times the fortune
-// factor) and restores its hit points. Automatic fight is bought per enemy,
-// in the order of the area's enemies; while the current enemy fights
-// automatically the scene controller's timers deal the damage, once a
-// second, and the row shows a label in place of its attack and buy buttons.
-// The change-enemy button opens the list of the area's enemies.
+// and the buy-automatic-fight button ask the training rules
+// (core/rules/LiLianRules.h), which deal the damage, pay the kills and sell
+// automatic fight. While the current enemy fights automatically the scene
+// controller's timers deal the damage, once a second, and the row shows a
+// label in place of its attack and buy buttons. The change-enemy button
+// opens the list of the area's enemies.
 //
-// Whether the area is open is decided once, when the page is built.
+// Whether the area is open is decided each time the row shows and whenever
+// the balance of its unlock currency (the realm level) changes.
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "core/config/ConfigRecords.h"
+#include "core/rules/RuleResult.h"
 #include "engine/base/Event.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -65,9 +67,11 @@ class LiLianItem : public engine::Component {
   void Refresh();
   // The automatic-fight label, or the attack and buy buttons.
   void RefreshAutoFight();
-  // Called by the enemy list: the enemy at that position becomes the
-  // current one, at full hit points.
-  void SetEnemy(std::int32_t index, const LiLianEnemyData& enemy);
+  // The lock group with the realm it waits for, or the open area.
+  void RefreshLock();
+  // Called by the enemy list: the enemy at that position of the list
+  // becomes the current one, at full hit points, when the rules allow it.
+  RuleResult SetEnemy(std::int32_t index);
 
   // ---- Bound to the row's buttons -------------------------------------------------
   void Attack();
@@ -79,7 +83,7 @@ class LiLianItem : public engine::Component {
 
   // The area's record, or null before Setup (or when the records do not
   // reach the row, which LoadAll never allows).
-  LiLianAttack* Record() const;
+  const LiLianAttack* Record() const;
 
  protected:
   void OnCreate() override;
@@ -90,6 +94,8 @@ class LiLianItem : public engine::Component {
   void Listen(engine::Button* button, std::function<void()> action);
 
   engine::Subscription liLianChanged_;
+  engine::Subscription unlockSet_;
+  engine::Subscription unlockChanged_;
   std::vector<std::pair<engine::Ref<engine::Button>, engine::ListenerId>> buttonListeners_;
 };
 

@@ -4,16 +4,15 @@
 #include <string>
 
 #include "core/GameIds.h"
-#include "core/amount/Currency.h"
-#include "core/config/GlobalConfig.h"
 #include "core/controllers/ResourceManager.h"
+#include "core/rules/XunBaoRules.h"
 #include "core/state/DataController.h"
-#include "core/state/GameRandom.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "screens/common/RuleFeedback.h"
 #include "screens/treasurehunt/XunBaoItem.h"
 #include "screens/treasurehunt/XunBaoTexts.h"
 
@@ -52,31 +51,13 @@ void XunBaoUI::RefreshTokens() {
   }
 }
 
-std::vector<XunBaoData> XunBaoUI::Draw(std::int32_t n) {
-  const auto& prizes = GlobalConfig::XunBaoConfig;
-  float total = 0;
-  for (const XunBaoData& prize : prizes) total += prize.probability;
-  std::vector<XunBaoData> drawn;
-  for (std::int32_t i = 0; i < n; ++i) {
-    const float r = GameRandom::Range(total);
-    float sum = 0;
-    for (const XunBaoData& prize : prizes) {
-      sum += prize.probability;
-      if (sum > r) {
-        drawn.push_back(prize);
-        break;
-      }
-    }
-  }
-  return drawn;
-}
-
 void XunBaoUI::OnXunBaoClick(std::int32_t count) {
   if (IsClosing()) return;
-  const Currency cost(std::string(Ids::kHuntToken), Number(count));
-  if (!DataController::CanAfford(cost)) return;
-  DataController::Spend(cost, PopupType::XunBao);
-  const std::vector<XunBaoData> drawn = Draw(count);
+  const XunBaoRules::HuntResult hunt = XunBaoRules::Hunt(count);
+  if (!hunt.result) {
+    ShowRefusal(hunt.result);
+    return;
+  }
 
   engine::SceneObject* parent = itemParent.Get();
   if (parent) {
@@ -89,22 +70,21 @@ void XunBaoUI::OnXunBaoClick(std::int32_t count) {
   }
   auto row = ResourceManager::Instance().Load<engine::Template>(XunBaoTexts::kRowTemplate, ResourceType::Prefab);
   if (!row) engine::Log::Error("treasure hunt: no row template " + std::string(XunBaoTexts::kRowTemplate));
-  for (const XunBaoData& prize : drawn) {
-    if (row && parent) {
-      try {
-        if (auto* item = row->InstantiateAs<XunBaoItem>(parent, false)) {
-          item->Setup(prize);
-        } else {
-          engine::Log::Error("treasure hunt: the row template has no XunBaoItem");
-        }
-      } catch (const std::exception& e) {
-        engine::Log::Error("treasure hunt row: " + std::string(e.what()));
+  // The prizes are paid already, even those whose row cannot be shown.
+  for (const XunBaoData& prize : hunt.drawn) {
+    if (!row || !parent) break;
+    try {
+      if (auto* item = row->InstantiateAs<XunBaoItem>(parent, false)) {
+        item->Setup(prize);
+      } else {
+        engine::Log::Error("treasure hunt: the row template has no XunBaoItem");
+        break;
       }
+    } catch (const std::exception& e) {
+      engine::Log::Error("treasure hunt row: " + std::string(e.what()));
+      break;
     }
-    // The prize is paid even when its row cannot be shown.
-    DataController::Add(prize.reward, PopupType::XunBao);
   }
-  DataController::AddMissionProgress(MissionType::xunbao);
   RefreshTokens();
 }
 

@@ -1,11 +1,9 @@
 #pragma once
-// XunBaoUI: the treasure hunt. Each draw button spends its number of hunt
-// tokens, one a draw, and makes that many independent draws over the prize
-// table, each prize as likely as its weight (a weight of 0 is never drawn;
-// the same prize can come up more than once). Every prize drawn is paid at
-// once and listed; only the latest hunt is listed. A hunt counts once for
-// the daily missions, however many draws it makes. Too few tokens: the
-// not-enough toast, and nothing is spent, drawn or listed.
+// XunBaoUI: the treasure hunt. Each draw button hunts with its number of
+// draws through the hunt's rules (core/rules/XunBaoRules.h), which spend
+// the tokens, draw and pay; the screen lists the prizes drawn, only those
+// of the latest hunt. Too few tokens: the not-enough toast, and nothing is
+// spent, drawn or listed.
 
 #include <cstdint>
 #include <utility>
@@ -38,10 +36,6 @@ class XunBaoUI : public Popup {
   engine::Ref<engine::Button> closeButton;
 
   void OnXunBaoClick(std::int32_t count);
-  // n weighted draws with replacement over the prize table, in draw order;
-  // a draw that meets no prize (a draw of exactly the total weight, or a
-  // total of 0) yields nothing.
-  static std::vector<XunBaoData> Draw(std::int32_t n);
   void RefreshTokens();
 
  protected:

@@ -5,14 +5,11 @@
 #include <utility>
 
 #include "core/CommonTexts.h"
-#include "core/GameIds.h"
 #include "core/amount/Currency.h"
 #include "core/config/GlobalConfig.h"
-#include "core/controllers/AudioController.h"
 #include "core/controllers/GameController.h"
 #include "core/controllers/ResourceManager.h"
 #include "core/state/DataController.h"
-#include "core/state/WallClock.h"
 #include "engine/base/Log.h"
 #include "engine/base/TextFormat.h"
 #include "engine/core/FramePacing.h"
@@ -22,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/common/RowIcons.h"
+#include "screens/common/RuleFeedback.h"
 #include "screens/common/SafeCalls.h"
 #include "screens/main/GameUITexts.h"
 #include "screens/reward/RewardTexts.h"
@@ -31,20 +29,12 @@ namespace TOLVE {
 
 namespace {
 
-// A round counts down from this many seconds once the trip has started.
-constexpr std::int32_t kRoundSeconds = 10;
-
 // The extra-drop button rocks about z: 1 s swings of 5 degrees, fading out,
 // back and forth for as long as it shows.
 constexpr float kShakeSeconds = 1.0f;
 constexpr float kShakeDegrees = 5.0f;
 constexpr int kShakeVibrato = 10;
 constexpr float kShakeRandomness = 90.0f;
-
-// The tutorial: the row points at its start button at (4, 1) and starting a
-// trip at (4, 2) begins plot 5.
-constexpr std::int32_t kTutorialPlot = 4;
-constexpr std::int32_t kNextPlot = 5;
 
 // Switches an object only when its state differs.
 void ShowObject(engine::SceneObject* object, bool show) {
@@ -66,12 +56,21 @@ void TrimTrailing(std::string& text, std::string_view separator) {
 
 }  // namespace
 
-std::string YunYouItem::RoundsKey(const std::string& tripId) { return tripId + std::string(Ids::kRoundsSuffix); }
-
 // ---- Life cycle ------------------------------------------------------------------
 
 void YunYouItem::OnCreate() {
-  yunYouChanged_ = engine::Subscription(DataController::YunYouChanged, [this] { RefreshState(); });
+  // A paid round may also have left an extra drop.
+  yunYouChanged_ = engine::Subscription(DataController::YunYouChanged, [this] {
+    RefreshState();
+    RefreshExtraDrop();
+  });
+  // The trip opens as soon as the realm reaches its level, not only when the
+  // page is built again.
+  const auto unlockChanged = [this](const Currency& c) {
+    if (index >= 0 && c.currency == data.unlock.currency) RefreshLock();
+  };
+  unlockSet_ = engine::Subscription(DataController::CurrencySet, unlockChanged);
+  unlockChanged_ = engine::Subscription(DataController::CurrencyChanged, unlockChanged);
   Listen(startYunyouBtn, [this] { OnYunYouClick(); });
   Listen(specialRewardBtn, [this] { GetExtraDrop(); });
   Listen(count1Btn, [this] { OnCountBtnClick(1); });
@@ -85,6 +84,8 @@ void YunYouItem::Listen(const engine::Ref<engine::Button>& button, std::function
 
 void YunYouItem::OnDestroy() {
   yunYouChanged_.Reset();
+  unlockSet_.Reset();
+  unlockChanged_.Reset();
   for (auto& [button, id] : buttonListeners_) {
     if (engine::Button* b = button.Get()) b->RemoveListener(id);
   }
@@ -93,7 +94,10 @@ void YunYouItem::OnDestroy() {
 
 // The first showing comes inside the row's instantiation, before Setup.
 void YunYouItem::OnShow() {
-  if (index >= 0) RefreshState();
+  if (index < 0) return;
+  RefreshState();
+  RefreshExtraDrop();
+  RefreshLock();
 }
 
 void YunYouItem::OnUpdate(float dt) {
@@ -106,11 +110,6 @@ void YunYouItem::OnUpdate(float dt) {
   engine::FramePacing::RequestFrameIn(1.0f - refreshTimer);
 }
 
-YunYouTime* YunYouItem::Record() const {
-  if (index < 0 || static_cast<std::size_t>(index) >= DataController::YunYouRecords.size()) return nullptr;
-  return &DataController::YunYouRecords[static_cast<std::size_t>(index)];
-}
-
 // ---- Set-up ----------------------------------------------------------------------
 
 void YunYouItem::Setup(const YunYouData& row, std::int32_t rowIndex) {
@@ -118,24 +117,29 @@ void YunYouItem::Setup(const YunYouData& row, std::int32_t rowIndex) {
   index = rowIndex;
   refreshTimer = 0;
   SetText(nameText, data.name);
-  rounds = DataController::Load(RoundsKey(data.id), std::int32_t{1});
   SetCurrencyIcon(costIcon, data.cost.currency);
 
   RefreshCost();
   RefreshState();
   RefreshExtraDrop();
+  RefreshLock();
+}
 
-  // The lock is decided here only, when the page is built.
-  const bool locked = DataController::GetAmount(data.unlock.currency) < data.unlock.count;
+YunYouRules::Offer YunYouItem::TripOffer() const {
+  if (index < 0) return {};
+  return YunYouRules::Query(static_cast<std::size_t>(index));
+}
+
+void YunYouItem::RefreshLock() {
+  const bool locked = TripOffer().locked;
   ShowObject(lockObj.Get(), locked);
-  if (locked) {
-    const auto& levels = GlobalConfig::LevelConfig;
-    const auto realm = std::find_if(levels.begin(), levels.end(), [this](const LevelData& l) { return IsUnlockLevel(l); });
-    // An unlock that names no realm still says what it waits for.
-    const std::string name = realm != levels.end() ? realm->name
-                                                   : std::string(MainScreenTexts::kLevelPrefix) + data.unlock.count.ToString();
-    SetText(lockText, engine::Format(Texts::kUnlockRealmFormat, name));
-  }
+  if (!locked) return;
+  const auto& levels = GlobalConfig::LevelConfig;
+  const auto realm = std::find_if(levels.begin(), levels.end(), [this](const LevelData& l) { return IsUnlockLevel(l); });
+  // An unlock that names no realm still says what it waits for.
+  const std::string name = realm != levels.end() ? realm->name
+                                                 : std::string(MainScreenTexts::kLevelPrefix) + data.unlock.count.ToString();
+  SetText(lockText, engine::Format(Texts::kUnlockRealmFormat, name));
 }
 
 bool YunYouItem::IsUnlockLevel(const LevelData& level) const { return Number(level.level) == data.unlock.count; }
@@ -143,6 +147,9 @@ bool YunYouItem::IsUnlockLevel(const LevelData& level) const { return Number(lev
 // ---- Drawing ---------------------------------------------------------------------
 
 void YunYouItem::RefreshCost() {
+  const YunYouRules::Offer offer = TripOffer();
+  if (!offer.found) return;
+  rounds = offer.rounds;
   SetInteractable(count1Btn, true);
   SetInteractable(count10Btn, true);
   SetInteractable(count100Btn, true);
@@ -156,30 +163,28 @@ void YunYouItem::RefreshCost() {
 
   // The listed amounts, without the charm bonus the rounds will pay.
   std::string text(Texts::kBlank);
-  for (const Currency& reward : data.rewards) {
+  for (const Currency& reward : offer.rewards) {
     text += reward.GetDisplayName();
     text += Texts::kNameAmountSeparator;
-    text += Number::MultiplyInt(reward.count, rounds).ToString();
+    text += reward.count.ToString();
     text += YunYouTexts::kListSeparator;
   }
   TrimTrailing(text, YunYouTexts::kListSeparator);
   SetText(rewardText, std::move(text));
-  SetText(costText, Number::MultiplyInt(data.cost.count, rounds).ToString());
+  SetText(costText, offer.price.count.ToString());
 }
 
 void YunYouItem::RefreshState() {
-  YunYouTime* record = Record();
-  if (!record) return;
-  if (engine::Button* start = startYunyouBtn.Get()) ShowObject(start->Owner(), !record->running);
-  ShowObject(yunyouIngBtn.Get(), record->running);
-  if (record->running) {
-    SetText(remainTimeText, engine::Format(YunYouTexts::kSecondsLeftFormat, record->secondsLeft));
-    SetText(remainCountText, engine::Format(YunYouTexts::kRoundsLeftFormat, record->roundsLeft));
+  const YunYouRules::Offer offer = TripOffer();
+  if (!offer.found) return;
+  if (engine::Button* start = startYunyouBtn.Get()) ShowObject(start->Owner(), !offer.running);
+  ShowObject(yunyouIngBtn.Get(), offer.running);
+  if (offer.running) {
+    SetText(remainTimeText, engine::Format(YunYouTexts::kSecondsLeftFormat, offer.secondsLeft));
+    SetText(remainCountText, engine::Format(YunYouTexts::kRoundsLeftFormat, offer.roundsLeft));
   }
 
-  PlayerInfo& player = DataController::Player;
-  if (index == 0 && player.currentPlot == kTutorialPlot && player.currentPlotStep == 1) {
-    player.currentPlotStep = 2;
+  if (YunYouRules::ReachFirstTrip(static_cast<std::size_t>(index))) {
     GameController* controller = GameController::Instance();
     engine::Button* start = startYunyouBtn.Get();
     if (controller && start) controller->ShowTutorialHighlight(start->Owner());
@@ -187,12 +192,14 @@ void YunYouItem::RefreshState() {
 }
 
 void YunYouItem::RefreshExtraDrop() {
-  YunYouTime* record = Record();
   engine::Button* button = specialRewardBtn.Get();
-  if (!record || !button) return;
-  const bool show = record->extraDrop > Number(0);
+  const YunYouRules::Offer offer = TripOffer();
+  if (!offer.found || !button) return;
+  const bool show = offer.extraDrop > Number(0);
   ShowObject(button->Owner(), show);
   engine::Transform& rect = button->GetTransform();
+  // A button that already rocks goes on rocking: each paid round redraws it.
+  if (show && engine::Tweens::IsTweening(rect)) return;
   engine::Tweens::Kill(rect);
   if (!show) {
     // A hidden button does not rock on out of sight.
@@ -207,42 +214,24 @@ void YunYouItem::RefreshExtraDrop() {
 
 void YunYouItem::OnCountBtnClick(std::int32_t count) {
   if (index < 0) return;
-  rounds = count;
-  DataController::Save(RoundsKey(data.id), rounds);
+  if (!YunYouRules::ChooseRounds(static_cast<std::size_t>(index), count)) return;
   RefreshCost();
 }
 
 void YunYouItem::OnYunYouClick() {
-  if (AudioController* audio = AudioController::Instance()) audio->PlaySfx(SfxType::button);
-  YunYouTime* record = Record();
-  if (!record) return;
-  const Currency price(data.cost.currency, Number::MultiplyInt(data.cost.count, rounds));
-  if (record->running) return;
-  if (!DataController::CanAfford(price)) return;
-
-  PlayerInfo& player = DataController::Player;
-  if (player.currentPlot == kTutorialPlot && player.currentPlotStep == 2) {
-    player.currentPlot = kNextPlot;
-    player.currentPlotStep = 0;
-  }
-  DataController::Spend(price, PopupType::YunYou);
-  record->running = true;
-  record->roundsLeft = rounds;
-  record->secondsLeft = kRoundSeconds;
-  record->startTime = WallClock::NowUnixSeconds();
-  DataController::AddMissionProgress(MissionType::yunyou);
+  PlaySfx(SfxType::button);
+  if (index < 0) return;
+  ShowRefusal(YunYouRules::Start(static_cast<std::size_t>(index)));
   RefreshState();
 }
 
 void YunYouItem::GetExtraDrop() {
-  YunYouTime* record = Record();
+  if (index < 0) return;
   // A drop already claimed (a second tap on its way) pays nothing again and
   // opens no empty reward.
-  if (!record || !(record->extraDrop > Number(0))) return;
-  const Currency drop(std::string(Ids::kXianyuanshi), record->extraDrop);
-  DataController::Add(drop, PopupType::None);
-  record->extraDrop = Number(0);
-
+  const YunYouRules::ClaimResult claimed = YunYouRules::ClaimExtraDrop(static_cast<std::size_t>(index));
+  if (!claimed.result) return;
+  const Currency& drop = claimed.drop;
   std::string content = std::string(RewardTexts::kRewardPrefix) + drop.count.ToString() +
                         std::string(YunYouTexts::kAmountNameJoining) + drop.GetDisplayName();
   if (GameController* controller = GameController::Instance()) {

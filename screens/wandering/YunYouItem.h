@@ -1,17 +1,19 @@
 #pragma once
 // YunYouItem: one wandering trip on the wandering page.
 //
-// The player picks 1, 10 or 100 rounds (the choice is saved per trip), pays
-// the trip's cost times the rounds and sets out; the scene controller's
-// timers then pay the trip's rewards round by round and may leave an extra
-// drop after a round. While the trip runs the row shows the seconds of the
-// current round and the rounds left, redrawn once a second by itself and
-// whenever any trip finishes a round; a shaking button offers an extra drop
-// waiting to be claimed (shown as the page is built and after a claim).
+// The rounds buttons, the start button and the extra-drop button ask the
+// wandering rules (core/rules/YunYouRules.h), which save the rounds choice,
+// price and start the trip, pay the drop and move the tutorial on; the
+// scene controller's timers then pay the trip's rewards round by round.
+// While the trip runs the row shows the seconds of the current round and
+// the rounds left, redrawn once a second by itself and whenever any trip
+// finishes a round; a shaking button offers an extra drop waiting to be
+// claimed. The lock and the extra drop are decided each time the row shows,
+// the lock again whenever the balance of its unlock currency (the realm
+// level) changes, and the drop after every paid round.
 //
-// The first row also moves the tutorial on: when the player reaches it at
-// plot 4 step 1 it points at its start button, and starting any trip at
-// plot 4 step 2 begins plot 5.
+// When the player reaches the first row at plot 4 step 1 it points at its
+// start button.
 
 #include <cstdint>
 #include <functional>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "core/config/ConfigRecords.h"
+#include "core/rules/YunYouRules.h"
 #include "engine/base/Event.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -31,8 +34,6 @@ class Text;
 }  // namespace engine
 
 namespace TOLVE {
-
-struct YunYouTime;
 
 class YunYouItem : public engine::Component {
  public:
@@ -70,6 +71,8 @@ class YunYouItem : public engine::Component {
   void RefreshCost();
   // The extra-drop button and its shake.
   void RefreshExtraDrop();
+  // The lock group with the realm it waits for.
+  void RefreshLock();
 
   // ---- Bound to the row's buttons -------------------------------------------------
   void OnCountBtnClick(std::int32_t count);
@@ -79,9 +82,6 @@ class YunYouItem : public engine::Component {
   // The lock text names the first realm whose level is the unlock count.
   bool IsUnlockLevel(const LevelData& level) const;
 
-  // The rounds choice of a trip is saved under its id and this suffix.
-  static std::string RoundsKey(const std::string& tripId);
-
  protected:
   void OnCreate() override;
   void OnShow() override;
@@ -89,12 +89,13 @@ class YunYouItem : public engine::Component {
   void OnDestroy() override;
 
  private:
-  // The trip's record, or null before Setup (or when the records do not
-  // reach the row, which LoadAll never allows).
-  YunYouTime* Record() const;
+  // What the rules offer for this trip (nothing found before Setup).
+  YunYouRules::Offer TripOffer() const;
   void Listen(const engine::Ref<engine::Button>& button, std::function<void()> action);
 
   engine::Subscription yunYouChanged_;
+  engine::Subscription unlockSet_;
+  engine::Subscription unlockChanged_;
   std::vector<std::pair<engine::Ref<engine::Button>, engine::ListenerId>> buttonListeners_;
 };
 

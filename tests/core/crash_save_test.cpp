@@ -21,6 +21,7 @@
 
 #include "core/GameIds.h"
 #include "core/rules/FeatureTimers.h"
+#include "core/rules/PaoShangRun.h"
 
 namespace tolve::test {
 namespace {
@@ -105,12 +106,12 @@ void TradeStep(int step) {
   if (!run.isStart) {
     if (!DC::CanAfford(permit)) return;
     DC::Spend(permit, PopupType::Paoshang);
-    run.StartRun();
+    PaoShangRun::StartRun(run);
     DC::Save("crash.runs", DC::Load("crash.runs", 0) + 1);
     return;
   }
   if (run.currentYear <= 0) {
-    run.End();
+    PaoShangRun::End(run);
     DC::Add(permit, PopupType::Paoshang);
     DC::Save("crash.ends", DC::Load("crash.ends", 0) + 1);
     return;
@@ -120,7 +121,7 @@ void TradeStep(int step) {
       const paoShangItem& item = run.items.front();
       const std::int32_t count = std::min(5, run.qkdCount - run.useQkdCount);
       if (count > 0 && run.yuanbao >= item.price * count)
-        run.Buy(std::make_shared<paoShangGeted>(item, count));
+        PaoShangRun::Buy(run, std::make_shared<paoShangGeted>(item, count));
       break;
     }
     case 1:
@@ -128,13 +129,13 @@ void TradeStep(int step) {
         const paoShangLot lot = run.geteds.front();
         for (const paoShangItem& entry : run.items)
           if (entry.id == lot->item.id) {
-            run.Sell(lot, entry, step % 2 == 0 ? 2 : lot->count);
+            PaoShangRun::Sell(run, lot, entry, step % 2 == 0 ? 2 : lot->count);
             break;
           }
       }
       break;
     default:
-      run.NextYear();
+      PaoShangRun::NextYear(run);
   }
 }
 

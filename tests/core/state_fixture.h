@@ -30,6 +30,14 @@ inline constexpr std::int64_t kStartTime = 1798605193;
 
 inline Currency C(std::string id, std::int64_t amount) { return Currency(std::move(id), Number(amount)); }
 
+// A price as "id:amount", for comparing prices and price lists in tests.
+inline std::string Price(const Currency& c) { return c.currency + ":" + std::to_string(c.count.rawValue); }
+inline std::vector<std::string> Prices(const std::vector<Currency>& list) {
+  std::vector<std::string> out;
+  for (const Currency& c : list) out.push_back(Price(c));
+  return out;
+}
+
 inline void ClearConfig() {
   GlobalConfig::YunYouConfig.clear();
   GlobalConfig::LiLianConfig.clear();
@@ -38,6 +46,10 @@ inline void ClearConfig() {
   GlobalConfig::PaoShangItemConfig.clear();
   GlobalConfig::PaoShangEventConfig.clear();
   GlobalConfig::ShenQiConfig.clear();
+  GlobalConfig::DaoLvConfig.clear();
+  GlobalConfig::GongFaConfig.clear();
+  GlobalConfig::AttributeConfig.clear();
+  GlobalConfig::LianDanLuConfig.clear();
   GlobalConfig::Configuration.clear();
 }
 

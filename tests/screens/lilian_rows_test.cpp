@@ -158,17 +158,33 @@ TEST_F(LiLianRowsTest, AutomaticFightThatCannotBePaidShowsBothToastsAndChangesNo
   EXPECT_EQ(now.back(), "Auto-fight could not be bought");
 }
 
-TEST_F(LiLianRowsTest, ALockedAreaNamesItsRealmUntilThePageIsBuiltAgain) {
+// The lock is decided each time the page shows and whenever the realm
+// level changes, not only when the page is built: reaching Zhuji Early
+// opens Misty Marsh at once.
+TEST_F(LiLianRowsTest, ALockedAreaNamesItsRealmAndOpensWhenTheRealmReachesIt) {
   OpenPage(12, 0);
   EXPECT_FALSE(Shown(Row(kBamboo).lockObj));
   EXPECT_TRUE(Shown(Row(kBamboo).unlockObj));
   EXPECT_TRUE(Shown(Row(kMarsh).lockObj));
   EXPECT_FALSE(Shown(Row(kMarsh).unlockObj));
   EXPECT_EQ(TextOf(Row(kMarsh).lockText), "Opens at Zhuji Early");
-  DataController::SetAmount(Currency(std::string(Ids::kLevel), Number(13)));
+
+  // A break-through adds the level.
+  DataController::Add(Currency(std::string(Ids::kLevel), Number(1)), PopupType::GameUI);
+  EXPECT_FALSE(Shown(Row(kMarsh).lockObj));
+  EXPECT_TRUE(Shown(Row(kMarsh).unlockObj));
+  EXPECT_EQ(TextOf(Row(kMarsh).enemyNameText), Area(kMarsh).enemy.name);
+  EXPECT_FALSE(TextOf(Row(kMarsh).unlockAutoCost).empty());
+  const Number hp = Area(kMarsh).enemyHp;
+  Tap(Row(kMarsh).attackBtn);
+  EXPECT_EQ(Area(kMarsh).enemyHp, Number::SubtractInt(hp, 1));
+
+  // A level set while the page is hidden shows when it is shown again.
   SelectTab(0);
+  DataController::Save(std::string(Ids::kLevel), Number(12));
   SelectTab(kTrainingTab);
   EXPECT_TRUE(Shown(Row(kMarsh).lockObj));
+  EXPECT_FALSE(Shown(Row(kMarsh).unlockObj));
 }
 
 TEST_F(LiLianRowsTest, TheEnemyListOffersTheEnemiesUpToTheFirstWithoutAutomaticFight) {

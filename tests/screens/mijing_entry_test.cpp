@@ -127,7 +127,7 @@ class MiJingRollTest : public MiJingEntryTest, public ::testing::WithParamInterf
 TEST_P(MiJingRollTest, TheRollDecidesTheRewardsButNeverThePrice) {
   const RollCase& c = GetParam();
   OpenPage(1000);
-  Row(0).data.probability = c.probability;
+  GlobalConfig::MiJingConfig.at(0).probability = c.probability;
   Enter(0, c.draw);
   EXPECT_EQ(Balance(Ids::kLingshi), 1000 - Table(0).cost.count.rawValue);
   EXPECT_EQ(Realm(0).tickets, 9);

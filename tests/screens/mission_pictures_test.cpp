@@ -6,6 +6,7 @@
 
 #include "core/config/GlobalConfig.h"
 #include "core/controllers/ScreenNames.h"
+#include "core/rules/MissionRules.h"
 #include "core/state/DataController.h"
 #include "screens/mission/MissionItem.h"
 #include "screens/mission/MissionUI.h"
@@ -19,7 +20,7 @@ class MissionPictures : public FirstHourScreenshotTest {};
 TEST_F(MissionPictures, MissionPanel) {
   SaveAndStart(ReturningPlayer());
   DataController::AddMissionProgress(MissionType::yunyou);
-  DataController::MarkObtained(MissionItem::ClaimedKey(GlobalConfig::MissionConfig.at(0).id), RewardType::mission);
+  DataController::MarkObtained(MissionRules::ClaimedKey(GlobalConfig::MissionConfig.at(0).id), RewardType::mission);
   DataController::AddMissionProgress(MissionType::mijing);
   DataController::AddMissionProgress(MissionType::mijing);
   DataController::AddMissionProgress(MissionType::liandan);

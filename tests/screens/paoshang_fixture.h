@@ -52,9 +52,12 @@ class TradeRunTest : public FirstHourTest {
   PaoShangUI* Trade() { return Panel<PaoShangUI>(Screens::kPaoShangUI); }
   static PaoShangInfo& Run() { return DataController::PaoShang; }
 
-  // A run in progress as the start confirmation begins it, without the
-  // popup: the permit is not touched.
-  static void StartRun() { DataController::PaoShangStarted.Raise(); }
+  // A run in progress as a start begins it, without the popup: the permit
+  // is not touched.
+  static void StartRun() {
+    PaoShangRun::StartRun(Run());
+    DataController::PaoShangStarted.Raise();
+  }
   // This year's market, replaced by the given entries.
   static void SetMarket(std::vector<paoShangItem> items) { Run().items = std::move(items); }
   static paoShangItem Entry(std::string id, std::int64_t price, std::string_view tag = PriceTags::kNormal) {

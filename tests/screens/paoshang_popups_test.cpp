@@ -1,7 +1,7 @@
-// The trade-run popups: the stake videos of the start confirmation, the
-// capacity ladder paid and watched, the buy and sell sliders and what they
-// trade, the event choices and their rewards, the end screen's extension
-// and settlement.
+// The trade-run popups: the stake videos of the start confirmation and no
+// second start during a run, the capacity ladder paid and watched, the buy
+// and sell sliders and what they trade, the event choices and their
+// rewards, the end screen's extension and settlement.
 
 #include <gtest/gtest.h>
 
@@ -69,22 +69,36 @@ TEST_F(TradePopupsTest, TwoStakeVideosStartTheRunWith23000AndTheNextStakeIs3000A
   EXPECT_EQ(screen->yuanbaoText->GetText(), "2.3Wan");
   EXPECT_EQ(Run().startYuanbao, Number(3000));
   Seconds(0.6);
-  screen->OnStartClick();
-  EXPECT_EQ(Panel<PaoShangStartConfimUI>(Screens::kPaoShangStartConfimUI)->startybText->GetText(), "3000 Yuanbao");
+  EXPECT_EQ(OpenPopup<PaoShangStartConfimUI>(Screens::kPaoShangStartConfimUI)->startybText->GetText(), "3000 Yuanbao");
 }
 
-TEST_F(TradePopupsTest, ANewStartDuringARunDiscardsItsMoneyAndCargo) {
+// A start during a run would throw its money and cargo away: the button is
+// disabled, and the confirmation, however reached, starts nothing.
+TEST_F(TradePopupsTest, DuringARunNoNewStartReplacesIt) {
   DataController::Save(std::string(Ids::kTradePermit), Number(2));
   PaoShangUI* screen = StartedRun();
   Run().yuanbao = Number(90000);
   Run().geteds = {Lot("goods_tea", 20, 10)};
   Run().useQkdCount = 10;
-  screen->OnStartClick();
-  Panel<PaoShangStartConfimUI>(Screens::kPaoShangStartConfimUI)->startButton->Click();
-  EXPECT_EQ(Run().yuanbao, Number(3000));
-  EXPECT_TRUE(Run().geteds.empty());
-  EXPECT_EQ(screen->qkdText->GetText(), "Hold 0 / 100");
-  EXPECT_TRUE(Rows(screen->getedContent.Get()).empty());
+  auto* start = screen->startBtn->GetComponent<engine::Button>();
+  EXPECT_FALSE(start->Interactable());
+  ASSERT_TRUE(harness_->Tap(std::string("Canvas/SafeArea/") + std::string(Screens::kPaoShangUI) + "/Panel/Start"));
+  Seconds(0.4);
+  EXPECT_EQ(OpenPanels(Screens::kPaoShangStartConfimUI), 0u);
+
+  auto* confirm = OpenPopup<PaoShangStartConfimUI>(Screens::kPaoShangStartConfimUI);
+  confirm->startButton->Click();
+  EXPECT_TRUE(Toasted(PaoShangTexts::kRunGoingToast));
+  EXPECT_EQ(Run().yuanbao, Number(90000));
+  ASSERT_EQ(Run().geteds.size(), 1u);
+  EXPECT_EQ(DataController::GetAmount(Ids::kTradePermit), Number(2));
+  Seconds(0.6);
+
+  // Once the run is settled, Start is offered again.
+  Run().currentYear = 0;
+  screen->Travel(1);
+  Panel<PaoShangEndUI>(Screens::kPaoShangEndUI)->settleButton->Click();
+  EXPECT_TRUE(start->Interactable());
 }
 
 // ---- Capacity ------------------------------------------------------------------------------
@@ -138,24 +152,8 @@ TEST_F(TradePopupsTest, ShortOfMoneyTheCapacityPopupToastsAndStaysOpen) {
 
 // ---- Buy and sell ----------------------------------------------------------------------------
 
+// The limits themselves are the rules' (tests/core/rules_paoshang_test.cpp).
 TEST_F(TradePopupsTest, TheBuySliderReachesTheMostTheMoneyPaysAndTheHoldTakes) {
-  struct Case {
-    const char* name;
-    std::int64_t money, price;
-    std::int32_t free, most;
-  } cases[] = {
-      {"the hold limits", 1000, 300, 2, 2},
-      {"the money limits", 1000, 300, 5, 3},
-      {"exactly one", 300, 300, 9, 1},
-      {"less than one unit", 299, 300, 9, 0},
-      {"negative money", -500, 300, 9, 0},
-      {"a price of 0", 1000, 0, 9, 0},
-      {"a full hold", 1000, 10, 0, 0},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(PaoShangBuyItemUI::MaxAffordable(Number(c.money), Number(c.price), c.free), c.most) << c.name;
-  }
-
   StartedRun();
   Run().yuanbao = Number(1000);
   Run().useQkdCount = Run().qkdCount - 2;
@@ -171,6 +169,7 @@ TEST_F(TradePopupsTest, TheBuySliderReachesTheMostTheMoneyPaysAndTheHoldTakes) {
 TEST_F(TradePopupsTest, BuyingTheChosenCountPaysAndFillsTheHold) {
   PaoShangUI* screen = StartedRun();
   Run().yuanbao = Number(1000);
+  SetMarket({Entry("goods_tea", 30)});
   auto* buy = OpenPopup<PaoShangBuyItemUI>(Screens::kPaoShangBuyItemUI);
   buy->Setup(Entry("goods_tea", 30));
   EXPECT_EQ(buy->buyCount, 33);
@@ -196,6 +195,7 @@ TEST_F(TradePopupsTest, ABuyOrSellOfNoUnitsChangesNothing) {
   engine::Subscription listen(DataController::PaoShangGoodsChanged, [&] { ++changed; });
 
   Run().yuanbao = Number(100);
+  SetMarket({Entry("goods_jade", 2300)});
   auto* buy = OpenPopup<PaoShangBuyItemUI>(Screens::kPaoShangBuyItemUI);
   buy->Setup(Entry("goods_jade", 2300));
   EXPECT_EQ(buy->countSlider->MaxValue(), 0.0f);
@@ -390,22 +390,29 @@ TEST_F(TradePopupsTest, FiveMoreYearsByVideoAndTheNextTravelLeavesFour) {
   EXPECT_FALSE(same) << "a new market is drawn";
 }
 
-TEST_F(TradePopupsTest, SettlingEndsTheRunWithoutPayingAndTheScreenHidesItsRunTexts) {
+TEST_F(TradePopupsTest, SettlingPaysTheStonesShownOnceAndTheScreenHidesItsRunTexts) {
   PaoShangUI* screen = StartedRun();
   Run().currentYear = 0;
-  Run().yuanbao = Number(80000);
+  Run().yuanbao = Number(8205);
   const Number stones = DataController::GetAmount(Ids::kLingshi);
   screen->Travel(1);
   auto* end = Panel<PaoShangEndUI>(Screens::kPaoShangEndUI);
-  end->settleButton->Click();
+  ASSERT_NE(end, nullptr);
+  EXPECT_EQ(end->lingshiText->GetText(), "820");
+  const std::size_t notices = Controller().QueuedNoticeCount();
+  ASSERT_TRUE(harness_->Tap("Canvas/SafeArea/PaoShangEndUI/Panel/Settle"));
   EXPECT_TRUE(end->IsClosing());
   EXPECT_FALSE(Run().isStart);
   EXPECT_EQ(Run().yuanbao, Number(0));
-  EXPECT_EQ(DataController::GetAmount(Ids::kLingshi), stones);
+  EXPECT_EQ(DataController::GetAmount(Ids::kLingshi), stones + Number(820));
+  EXPECT_EQ(Controller().QueuedNoticeCount(), notices + 1);  // the stones float up
   EXPECT_FALSE(screen->endTip->Owner()->ActiveInHierarchy());
   EXPECT_FALSE(screen->yuanbaoText->Owner()->Parent()->ActiveInHierarchy());
-  // Settled once: a video reward arriving afterwards adds no years.
+  // Settled once: a second press or a video reward arriving afterwards
+  // pays nothing and adds no years.
+  end->OnJieSuanClick();
   end->OnVideoWatched();
+  EXPECT_EQ(DataController::GetAmount(Ids::kLingshi), stones + Number(820));
   EXPECT_EQ(Run().currentYear, 0);
 }
 

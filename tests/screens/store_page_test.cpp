@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/controllers/ScreenNames.h"
+#include "core/rules/StoreRules.h"
 #include "core/state/WallClock.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/RewardedVideoScreen.h"
@@ -46,7 +47,7 @@ class StorePageTest : public StorePagesTest {
       if (row->data.id == id) return *row;
     throw std::runtime_error("no store row " + std::string(id));
   }
-  static void SetVideoCount(std::int32_t n) { DataController::Save(StoreItem::TodayVideoKey(), n); }
+  static void SetVideoCount(std::int32_t n) { DataController::Save(StoreRules::TodayVideoKey(), n); }
   static std::int32_t Purchases() { return DataController::GetMissionProgress(MissionType::store); }
 
   static bool VideoShowing() { return engine::RewardedVideoService::IsShowing(); }
@@ -140,11 +141,29 @@ TEST_F(StorePageTest, AVideoRowPaysOnlyAfterTheWatchedVideo) {
   Tap(gift.buyButton);
   ASSERT_TRUE(VideoShowing());
   EXPECT_EQ(Balance(bundle.currency), before);
-  EXPECT_EQ(StoreItem::TodayVideoCount(), 0);
+  EXPECT_EQ(StoreRules::TodayVideoCount(), 0);
   WatchVideo();
   EXPECT_EQ(Balance(bundle.currency), before + bundle.count.rawValue);
-  EXPECT_EQ(StoreItem::TodayVideoCount(), 1);
+  EXPECT_EQ(StoreRules::TodayVideoCount(), 1);
   EXPECT_EQ(Purchases(), 1);
+  EXPECT_EQ(TextOf(gift.videoText), "Today 1/20");
+}
+
+// A video pressed before midnight and paid after it counts on the new day;
+// yesterday's count stays as it was.
+TEST_F(StorePageTest, AVideoPaidAfterMidnightCountsOnTheNewDay) {
+  OpenPage();
+  const std::int64_t midnight = (kNow / 86400 + 1) * 86400;
+  WallClock::SetNow(midnight - 2);
+  SetVideoCount(5);
+  const std::string yesterday = StoreRules::TodayVideoKey();
+  StoreItem& gift = Row(kGift);
+  Tap(gift.buyButton);
+  ASSERT_TRUE(VideoShowing());
+  WallClock::SetNow(midnight + 4);
+  WatchVideo();
+  EXPECT_EQ(StoreRules::TodayVideoCount(), 1);
+  EXPECT_EQ(DataController::Load(yesterday, std::int32_t{0}), 5);
   EXPECT_EQ(TextOf(gift.videoText), "Today 1/20");
 }
 
@@ -160,7 +179,7 @@ TEST_F(StorePageTest, AVideoClosedBeforeItsRewardGrantsNothing) {
   screen->CloseVideo();
   Seconds(9);
   EXPECT_EQ(Balance(gift.data.item.currency), before);
-  EXPECT_EQ(StoreItem::TodayVideoCount(), 0);
+  EXPECT_EQ(StoreRules::TodayVideoCount(), 0);
   EXPECT_EQ(Purchases(), 0);
 }
 
@@ -175,7 +194,7 @@ TEST_F(StorePageTest, VideoRowsShareOneDailyCountAndEachCatchesUpAtItsOwnPurchas
   StoreItem& gift = Row(kGift);
   BuyWithVideo(pouch);
   BuyWithVideo(gift);
-  ASSERT_EQ(StoreItem::TodayVideoCount(), 10);
+  ASSERT_EQ(StoreRules::TodayVideoCount(), 10);
   EXPECT_EQ(TextOf(pouch.videoText), "Today 9/20");
   EXPECT_FALSE(Shown(pouch.noVideoObj));
   EXPECT_EQ(TextOf(gift.videoText), "Today 10/20");
@@ -187,7 +206,7 @@ TEST_F(StorePageTest, VideoRowsShareOneDailyCountAndEachCatchesUpAtItsOwnPurchas
   EXPECT_EQ(Balance(Ids::kXianyuanshi), xianyuanshi + pouch.data.item.count.rawValue);
   EXPECT_EQ(TextOf(pouch.videoText), "Today 11/20");
   EXPECT_TRUE(Shown(pouch.noVideoObj));
-  EXPECT_EQ(StoreItem::TodayVideoCount(), 11);
+  EXPECT_EQ(StoreRules::TodayVideoCount(), 11);
   EXPECT_EQ(Purchases(), 3);
 }
 
@@ -199,7 +218,7 @@ TEST_F(StorePageTest, TheTwentiethPurchaseOfTheDaySucceedsAndTheNextIsRefused) {
   const std::int64_t stones = Balance(Ids::kLingshi);
   Tap(gift.buyButton);
   EXPECT_EQ(Balance(Ids::kLingshi), stones + bundle);
-  EXPECT_EQ(StoreItem::TodayVideoCount(), 20);
+  EXPECT_EQ(StoreRules::TodayVideoCount(), 20);
   EXPECT_EQ(TextOf(gift.videoText), "Today 20/20");
   ClearToasts();
 
@@ -207,17 +226,17 @@ TEST_F(StorePageTest, TheTwentiethPurchaseOfTheDaySucceedsAndTheNextIsRefused) {
   EXPECT_FALSE(VideoShowing());
   EXPECT_EQ(Toasts(), std::vector<std::string>{std::string(StoreTexts::kDailyLimitMessage)});
   EXPECT_EQ(Balance(Ids::kLingshi), stones + bundle);
-  EXPECT_EQ(StoreItem::TodayVideoCount(), 20);
+  EXPECT_EQ(StoreRules::TodayVideoCount(), 20);
   EXPECT_EQ(Purchases(), 1);
 }
 
 TEST_F(StorePageTest, TheCountStartsAgainTheNextDay) {
   SetVideoCount(20);
   OpenPage();
-  const std::string today = StoreItem::TodayVideoKey();
+  const std::string today = StoreRules::TodayVideoKey();
   WallClock::Advance(24 * 3600);
-  EXPECT_NE(StoreItem::TodayVideoKey(), today);
-  EXPECT_EQ(StoreItem::TodayVideoCount(), 0);
+  EXPECT_NE(StoreRules::TodayVideoKey(), today);
+  EXPECT_EQ(StoreRules::TodayVideoCount(), 0);
   Tap(Row(kGift).buyButton);
   EXPECT_TRUE(VideoShowing());
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/controllers/ScreenNames.h"
+#include "core/rules/StoreRules.h"
 #include "engine/ui/Slider.h"
 #include "screens/store/CurrencyUI.h"
 #include "screens/store/StoreBuyItemUI.h"
@@ -22,7 +23,7 @@ class StorePictures : public StorePagesScreenshotTest {
 TEST_F(StorePictures, ThePageAndItsPopups) {
   SetBalance(Ids::kLingshi, 123456);
   SetBalance(Ids::kXianyuanshi, 250);
-  DataController::Save(StoreItem::TodayVideoKey(), std::int32_t{3});
+  DataController::Save(StoreRules::TodayVideoKey(), std::int32_t{3});
   Start();
   SelectTab(kStoreTab);
   Seconds(0.5);
@@ -45,7 +46,7 @@ TEST_F(StorePictures, ThePageAndItsPopups) {
 }
 
 TEST_F(StorePictures, VideoRowsOnceTheVideosAreDone) {
-  DataController::Save(StoreItem::TodayVideoKey(), std::int32_t{12});
+  DataController::Save(StoreRules::TodayVideoKey(), std::int32_t{12});
   Start();
   SelectTab(kStoreTab);
   Seconds(0.5);

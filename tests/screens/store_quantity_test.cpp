@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -38,21 +37,6 @@ class StoreQuantityTest : public StorePagesTest {
 
   StoreItem* dew_ = nullptr;
 };
-
-TEST(StoreQuantity, TheMostUnitsABalancePaysFor) {
-  struct Case {
-    std::int64_t balance;
-    std::int64_t price;
-    std::int32_t units;
-  };
-  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-  for (const Case& c : {Case{250, 100, 2}, Case{100, 100, 1}, Case{99, 100, 0}, Case{0, 100, 0},
-                        Case{-50, 100, 0}, Case{1'000'000'000'000'000, 1, kMax}, Case{250, 0, 0},
-                        Case{250, -5, 0}}) {
-    EXPECT_EQ(StoreBuyItemUI::MaxAffordable(Number(c.balance), Number(c.price)), c.units)
-        << c.balance << " / " << c.price;
-  }
-}
 
 TEST_F(StoreQuantityTest, WithTwoHundredFiftyStonesTheSliderRunsToTwoAndBuyingNoneChangesNothing) {
   OpenPage(250);
@@ -111,6 +95,29 @@ TEST_F(StoreQuantityTest, AGoodThatCannotBePaidOnceShowsTheToastAndNoPopup) {
   ASSERT_EQ(toasts.size(), 1u);
   EXPECT_NE(toasts.front().find("Spirit Stones"), std::string::npos) << toasts.front();
   EXPECT_EQ(Balance(Ids::kLingshi), 99);
+}
+
+// The balance is checked again at Buy: stones spent elsewhere after the
+// quantity was chosen leave the purchase unpaid, with the not-enough toast.
+TEST_F(StoreQuantityTest, ABalanceThatFellAfterTheChoiceBuysNothingAndSaysSo) {
+  OpenPage(250);
+  Tap(dew_->buyButton);
+  StoreBuyItemUI* popup = Popup();
+  ASSERT_NE(popup, nullptr);
+  popup->countSlider->SetValue(2);
+  ASSERT_EQ(popup->count, 2);
+  DataController::SetAmount(Currency(std::string(Ids::kLingshi), Number(150)));
+  ClearToasts();
+
+  Seconds(0.4);
+  Tap(popup->buyButton);
+  EXPECT_TRUE(popup->IsClosing());
+  EXPECT_EQ(Balance(Ids::kLingshi), 150);
+  EXPECT_EQ(Balance(Ids::kStoreGood), 0);
+  EXPECT_EQ(Purchases(), 0);
+  const std::vector<std::string> toasts = Toasts();
+  ASSERT_EQ(toasts.size(), 1u);
+  EXPECT_NE(toasts.front().find("Spirit Stones"), std::string::npos) << toasts.front();
 }
 
 TEST_F(StoreQuantityTest, ClosingThePopupBuysNothing) {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/config/GlobalConfig.h"
+#include "core/controllers/ResourceManager.h"
+#include "engine/ui/Image.h"
 #include "screens/main/GameUI.h"
 #include "screens/traderun/PaoShangEndUI.h"
 #include "screens/holding/XianYuGetedItem.h"
@@ -70,12 +72,21 @@ class HoldingsTest : public TradeRunTest {
     return out;
   }
   static Number Rate() { return DataController::Player.xianyuSecondAddLingshi; }
+  // The name of the look the row's button shows.
+  static std::string Look(XianYuItem* row) {
+    const engine::Image* image = row->getButton->Owner()->GetComponent<engine::Image>();
+    for (const char* name : {"sprites/ui/btn_primary", "sprites/ui/btn_secondary", "sprites/ui/btn_disabled"}) {
+      if (image->GetSprite() == ResourceManager::Instance().Load<engine::Sprite>(name, ResourceType::Sprite)) return name;
+    }
+    return "<other>";
+  }
 
   std::vector<XianYuData> saved_;
   PaoShangEndUI* end_ = nullptr;
 };
 
-// priceBase 1000, priceAdd 500, incomeBase 5, incomeAdd 2.
+// priceBase 1000, priceAdd 500, incomeBase 5, incomeAdd 2; the figures
+// themselves are the rules' (tests/core/rules_xianyu_test.cpp).
 TEST_F(HoldingsTest, BuyingThenUpgradingAHolding) {
   StartOnMainScreen();
   UseHoldings({Holding("xianyu_farm", "Farm", 5, 2, 1000, 500)});
@@ -119,6 +130,28 @@ TEST_F(HoldingsTest, BuyingThenUpgradingAHolding) {
   EXPECT_EQ(DataController::Load("xianyu_farm.lv", std::int32_t{-1}), 2);
   expect({"upgraded", "Upgrade", "Farm  Lv 2", "+7/s", "+9/s", "2000 Yuanbao"});
   EXPECT_EQ(Played(SfxType::upgrade), 2);
+}
+
+// The buy button shows whether the money pays for it now, as artifact and
+// vein rows do, and every row follows a purchase that spends the money.
+TEST_F(HoldingsTest, TheButtonsShowWhatTheMoneyPaysFor) {
+  StartOnMainScreen();
+  UseHoldings({Holding("xianyu_farm", "Farm", 5, 2, 1000, 500), Holding("xianyu_mill", "Mill", 9, 3, 1800, 900)});
+  XianYuUI* shop = OpenShop(2500);
+  XianYuItem* farm = ShopRows(shop).at(0);
+  XianYuItem* mill = ShopRows(shop).at(1);
+  EXPECT_EQ(Look(farm), "sprites/ui/btn_primary");
+  EXPECT_EQ(Look(mill), "sprites/ui/btn_primary");
+
+  farm->getButton->Click();  // 1000: 1500 left, the mill's 1800 is out of reach
+  EXPECT_EQ(Look(farm), "sprites/ui/btn_secondary");
+  EXPECT_EQ(Look(mill), "sprites/ui/btn_disabled");
+  farm->getButton->Click();  // the upgrade, 1500: nothing left
+  EXPECT_EQ(Run().yuanbao, Number(0));
+  EXPECT_EQ(Look(farm), "sprites/ui/btn_disabled");
+  // A greyed button still answers with the toast.
+  mill->getButton->Click();
+  EXPECT_TRUE(Toasted(PaoShangTexts::kNotEnoughMoneyToast));
 }
 
 TEST_F(HoldingsTest, ShortOfMoneyOnlyTheButtonSoundAndTheToast) {

@@ -1,6 +1,7 @@
 // The treasure hunt with the shipped tables: opening it from the main
-// screen, the weighted draw, a hunt's payment, prizes and listed rows, the
-// daily mission, too few tokens, and closing.
+// screen, a hunt's payment, prizes and listed rows, the daily mission, too
+// few tokens, and closing (the draw itself is tested with the hunt's rules
+// in the core tests).
 
 #include <gtest/gtest.h>
 
@@ -58,66 +59,6 @@ class XunBaoHuntTest : public StorePagesTest {
   XunBaoUI* hunt_ = nullptr;
   std::vector<XunBaoData> saved_;
 };
-
-// ---- The draw -------------------------------------------------------------------------
-
-struct DrawCase {
-  const char* name;
-  std::vector<float> weights;
-  std::vector<double> draws;       // u: each draw is u x the total weight
-  std::vector<std::string> drawn;  // ids, in draw order
-};
-
-class XunBaoDrawTest : public ::testing::TestWithParam<DrawCase> {
- protected:
-  void SetUp() override { saved_ = GlobalConfig::XunBaoConfig; }
-  void TearDown() override {
-    GlobalConfig::XunBaoConfig = saved_;
-    GameRandom::Reseed();
-  }
-  std::vector<XunBaoData> saved_;
-};
-
-// The first prize whose running sum of weights is greater than the draw;
-// a draw of exactly the total (or a total of 0) meets no prize.
-TEST_P(XunBaoDrawTest, EachDrawTakesThePrizeItsPointFallsOn) {
-  const DrawCase& c = GetParam();
-  GlobalConfig::XunBaoConfig.clear();
-  const char* ids[] = {"a", "b", "c"};
-  for (std::size_t i = 0; i < c.weights.size(); ++i) GlobalConfig::XunBaoConfig.push_back(Prize(ids[i], c.weights[i], 1));
-  GameRandom::Script(c.draws);
-  std::vector<std::string> drawn;
-  for (const XunBaoData& prize : XunBaoUI::Draw(static_cast<std::int32_t>(c.draws.size()))) drawn.push_back(prize.id);
-  EXPECT_EQ(drawn, c.drawn);
-  EXPECT_EQ(GameRandom::ScriptLeft(), 0u);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Weights, XunBaoDrawTest,
-    ::testing::Values(DrawCase{"start_of_the_first", {1, 0, 3}, {0.0}, {"a"}},
-                      DrawCase{"a_boundary_goes_past_a_zero_weight", {1, 0, 3}, {0.25}, {"c"}},
-                      DrawCase{"inside_the_last", {1, 0, 3}, {0.9}, {"c"}},
-                      DrawCase{"exactly_the_total_meets_nothing", {1, 0, 3}, {1.0}, {}},
-                      DrawCase{"the_same_prize_again", {2, 2}, {0.1, 0.2, 0.4}, {"a", "a", "a"}},
-                      DrawCase{"weights_need_not_add_to_one", {25, 75}, {0.3, 0.2}, {"b", "a"}},
-                      DrawCase{"a_total_of_zero_meets_nothing", {0, 0}, {0.0, 0.5}, {}},
-                      DrawCase{"an_empty_table_meets_nothing", {}, {0.5}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// A zero weight is never drawn over many seeded draws, and the others come
-// up roughly as their weights say.
-TEST(XunBaoDraw, AZeroWeightIsNeverDrawnAndTheOthersFollowTheirWeights) {
-  const std::vector<XunBaoData> saved = GlobalConfig::XunBaoConfig;
-  GlobalConfig::XunBaoConfig = {Prize("a", 1, 1), Prize("never", 0, 1), Prize("c", 3, 1)};
-  GameRandom::Seed(7);
-  std::map<std::string, int> counts;
-  for (const XunBaoData& prize : XunBaoUI::Draw(4000)) ++counts[prize.id];
-  GlobalConfig::XunBaoConfig = saved;
-  GameRandom::Reseed();
-  EXPECT_EQ(counts.count("never"), 0u);
-  EXPECT_EQ(counts["a"] + counts["c"], 4000);
-  EXPECT_NEAR(counts["a"], 1000, 120);
-}
 
 // ---- A hunt ----------------------------------------------------------------------------
 

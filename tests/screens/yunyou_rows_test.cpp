@@ -68,7 +68,7 @@ TEST_F(YunYouRowsTest, TheRoundsChoiceIsSavedPerTripAndScalesTheRewardsAndThePri
     SCOPED_TRACE(c.rounds);
     Tap(village.*c.button);
     EXPECT_EQ(village.rounds, c.rounds);
-    EXPECT_EQ(DataController::Load(YunYouItem::RoundsKey(village.data.id), std::int32_t{0}), c.rounds);
+    EXPECT_EQ(DataController::Load(YunYouRules::RoundsKey(village.data.id), std::int32_t{0}), c.rounds);
     for (auto b : {&YunYouItem::count1Btn, &YunYouItem::count10Btn, &YunYouItem::count100Btn}) {
       EXPECT_EQ((village.*b)->Interactable(), b != c.button);
     }
@@ -77,7 +77,7 @@ TEST_F(YunYouRowsTest, TheRoundsChoiceIsSavedPerTripAndScalesTheRewardsAndThePri
   }
   // The other trips keep their own choice.
   EXPECT_EQ(Row(kFerry).rounds, 1);
-  EXPECT_EQ(DataController::Load(YunYouItem::RoundsKey(Row(kFerry).data.id), std::int32_t{0}), 0);
+  EXPECT_EQ(DataController::Load(YunYouRules::RoundsKey(Row(kFerry).data.id), std::int32_t{0}), 0);
 
   // After a restart the row comes back with its choice.
   DataController::SaveAll();
@@ -231,13 +231,28 @@ TEST_F(YunYouRowsTest, AnExtraDropIsClaimedOnceInXianyuanshiWithTheRewardPopup) 
   EXPECT_EQ(DataController::GetAmount(Ids::kXianyuanshi), Number(7));
   EXPECT_EQ(OpenPanels(Screens::kRewardUI), 1u);
 
-  // A drop the timers add while the page is open waits for the next build.
-  Trip(kVillage).extraDrop = Number(2);
-  Seconds(1.5);
-  EXPECT_FALSE(Shown(village.specialRewardBtn));
+  // A drop the timers add while the page is open shows after that round.
+  reward->Close();
+  Seconds(0.6);
+  GlobalConfig::YunYouConfig.at(kVillage).extraDropProbility = 1.0f;
+  Tap(village.startYunyouBtn);
+  ASSERT_TRUE(Trip(kVillage).running);
+  Seconds(12);
+  ASSERT_FALSE(Trip(kVillage).running);
+  EXPECT_TRUE(Shown(village.specialRewardBtn));
+  EXPECT_TRUE(engine::Tweens::IsTweening(village.specialRewardBtn->GetTransform()));
+
+  // One set while the page is hidden shows when the page shows again.
+  ASSERT_FALSE(Shown(ferry.specialRewardBtn));
+  SelectTab(0);
+  Trip(kFerry).extraDrop = Number(3);
+  SelectTab(kWanderingTab);
+  EXPECT_TRUE(Shown(ferry.specialRewardBtn));
 }
 
-TEST_F(YunYouRowsTest, LockedTripsNameTheirRealmUntilThePageIsBuiltAgain) {
+// The lock is decided each time the page shows and whenever the realm level
+// changes.
+TEST_F(YunYouRowsTest, LockedTripsNameTheirRealmAndOpenWhenTheRealmReachesIt) {
   // A trip whose unlock level begins no realm still says what it waits for.
   SetBalance(Ids::kLingshi, 1000);
   BuildGame();
@@ -259,11 +274,21 @@ TEST_F(YunYouRowsTest, LockedTripsNameTheirRealmUntilThePageIsBuiltAgain) {
   TapOver(rows.at(kFerry)->startYunyouBtn->Owner());
   EXPECT_FALSE(Trip(kFerry).running);
   EXPECT_EQ(DataController::GetAmount(Ids::kLingshi), Number(1000));
-  // Reaching the level does not open it while the page stands.
-  DataController::SetAmount(Currency(std::string(Ids::kLevel), Number(10)));
+
+  // Reaching the level opens it at once: at Lianqi Peak the River Ferry no
+  // longer waits for a restart.
+  DataController::Add(Currency(std::string(Ids::kLevel), Number(1)), PopupType::GameUI);
+  EXPECT_FALSE(Shown(rows.at(kFerry)->lockObj));
+  EXPECT_TRUE(Shown(rows.at(2)->lockObj));
+  Tap(rows.at(kFerry)->startYunyouBtn);
+  EXPECT_TRUE(Trip(kFerry).running);
+
+  // A level set while the page is hidden shows when it is shown again.
   SelectTab(0);
+  DataController::Save(std::string(Ids::kLevel), Number(30));
   SelectTab(kWanderingTab);
-  EXPECT_TRUE(Shown(rows.at(kFerry)->lockObj));
+  EXPECT_FALSE(Shown(rows.at(2)->lockObj));
+  EXPECT_TRUE(Shown(rows.at(3)->lockObj));
 }
 
 TEST_F(YunYouRowsTest, TheFirstRowPointsAtItsStartButtonAndAStartBeginsPlotFive) {

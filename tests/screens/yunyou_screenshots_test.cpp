@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/rules/YunYouRules.h"
 #include "engine/ui/ScrollView.h"
 #include "screens/wandering/YunYouItem.h"
 #include "tests/screens/tab_pages_fixture.h"
@@ -19,7 +20,7 @@ class YunYouPictures : public TabPageScreenshotTest {
 
 TEST_F(YunYouPictures, ThePageWithATripOnItsWayAndAnExtraDrop) {
   SetBalance(Ids::kLingshi, 50000);
-  DataController::Save(YunYouItem::RoundsKey("yunyou_ferry"), std::int32_t{10});
+  DataController::Save(YunYouRules::RoundsKey("yunyou_ferry"), std::int32_t{10});
   Start(30);
   DataController::YunYouRecords.at(1).extraDrop = Number(4);
   SelectTab(kWanderingTab);

@@ -1,12 +1,12 @@
-// The trade-run rules: start and end of a run, the market, events, buying
-// and selling, and a run that survives a restart.
+// The trade run's steps: start and end of a run, the market, events, buying
+// and selling lots, and a run that survives a restart.
 
 #include "tests/core/state_fixture.h"
 
 #include <set>
 
 #include "core/GameIds.h"
-#include "core/rules/PaoShangRules.h"
+#include "core/rules/PaoShangRun.h"
 #include "core/state/RecordJson.h"
 
 namespace tolve::test {
@@ -53,7 +53,7 @@ TEST_F(PaoShangTest, StartingARunSetsItsFigures) {
   Run().areaIndex = 3;
   Run().geteds.push_back(Lot(paoShangItem("goods_0", "g", Number(5), ""), 2));
   Run().filterEvent = {"old"};
-  Run().StartRun();
+  PaoShangRun::StartRun(Run());
   EXPECT_TRUE(Run().isStart);
   EXPECT_EQ(Run().startYear, 50);
   EXPECT_EQ(Run().currentYear, 50);
@@ -82,7 +82,7 @@ TEST_F(PaoShangTest, MarketTagsFollowTheDraws) {
                       1.0, 0.5,          // ultra-high (r = 0.74); no extreme after it
                       0.99, 0.5,         // r = 0.693 of 0.7: high
                       0.0, 0.5});        // r = 0: low, not ultra-low
-  Run().RefreshMarket();
+  PaoShangRun::RefreshMarket(Run());
   EXPECT_EQ(GameRandom::ScriptLeft(), 0u);
   ASSERT_EQ(Run().items.size(), 6u);
   struct Expected {
@@ -120,7 +120,7 @@ TEST_F(PaoShangTest, TagBandsBeforeAndAfterAnExtreme) {
   for (const Case& c : cases) {
     const bool extreme = c.firstTag == PriceTags::kUltraLow || c.firstTag == PriceTags::kUltraHigh;
     GameRandom::Script({0.1, 0.2, c.firstR / 0.74, 0.5, c.secondR / (extreme ? 0.7 : 0.74), 0.5});
-    Run().RefreshMarket();
+    PaoShangRun::RefreshMarket(Run());
     ASSERT_EQ(Run().items.size(), 2u);
     EXPECT_EQ(Run().items[0].priceTag, c.firstTag) << c.firstR;
     EXPECT_EQ(Run().items[1].priceTag, c.secondTag) << c.firstR << " then " << c.secondR;
@@ -130,7 +130,7 @@ TEST_F(PaoShangTest, TagBandsBeforeAndAfterAnExtreme) {
 TEST_F(PaoShangTest, AMarketHoldsDistinctGoodsAndAtMostOneExtreme) {
   int extremes = 0;
   for (int i = 0; i < 2000; ++i) {
-    Run().RefreshMarket();
+    PaoShangRun::RefreshMarket(Run());
     ASSERT_EQ(Run().items.size(), 6u);
     std::set<std::string> ids;
     int here = 0;
@@ -145,7 +145,7 @@ TEST_F(PaoShangTest, AMarketHoldsDistinctGoodsAndAtMostOneExtreme) {
   EXPECT_GT(extremes, 0);  // they do come up
 
   GlobalConfig::PaoShangItemConfig.resize(5);
-  Run().RefreshMarket();
+  PaoShangRun::RefreshMarket(Run());
   EXPECT_EQ(Run().items.size(), 5u);
 }
 
@@ -153,7 +153,7 @@ TEST_F(PaoShangTest, PricesAreDrawnWithTheUpperBoundExcluded) {
   GlobalConfig::PaoShangItemConfig = {Good("a", "100-101"), Good("b", "100-100"), Good("c", "5-9")};
   std::set<std::int64_t> seen;
   for (int i = 0; i < 300; ++i) {
-    Run().RefreshMarket();
+    PaoShangRun::RefreshMarket(Run());
     for (const paoShangItem& item : Run().items) {
       if (item.id == "a" || item.id == "b") {
         EXPECT_EQ(item.price.rawValue, 100);
@@ -165,13 +165,13 @@ TEST_F(PaoShangTest, PricesAreDrawnWithTheUpperBoundExcluded) {
 }
 
 TEST_F(PaoShangTest, ABadBandNamesTheGoodAndLeavesTheMarket) {
-  Run().RefreshMarket();
+  PaoShangRun::RefreshMarket(Run());
   const std::string before = RecordJson::ToText(Run());
   GlobalConfig::PaoShangItemConfig[3].lowPrice = GlobalConfig::PaoShangItemConfig[3].normalPrice =
       GlobalConfig::PaoShangItemConfig[3].highPrice = "cheap";
   GlobalConfig::PaoShangItemConfig.resize(4);
   try {
-    Run().RefreshMarket();
+    PaoShangRun::RefreshMarket(Run());
     FAIL() << "no error";
   } catch (const TradeDataError& e) {
     EXPECT_NE(std::string(e.what()).find("goods_3"), std::string::npos) << e.what();
@@ -182,11 +182,11 @@ TEST_F(PaoShangTest, ABadBandNamesTheGoodAndLeavesTheMarket) {
 TEST_F(PaoShangTest, EventsComeFromTheSixthTravelOn) {
   GlobalConfig::PaoShangEventConfig = {Event("storm", "level:1-100", 1.f), Event("sect", "level:50-100", 1.f),
                                        Event("oldman", "level:1-1", 2.f)};
-  Run().StartRun();
+  PaoShangRun::StartRun(Run());
   std::vector<int> eventOn;
   std::vector<std::string> drawn;
   for (int travel = 1; travel <= 18; ++travel) {
-    Run().NextYear();
+    PaoShangRun::NextYear(Run());
     if (Run().eventIndex != -1) {
       eventOn.push_back(travel);
       drawn.push_back(GlobalConfig::PaoShangEventConfig[static_cast<std::size_t>(Run().eventIndex)].id);
@@ -202,17 +202,17 @@ TEST_F(PaoShangTest, EventsComeFromTheSixthTravelOn) {
 TEST_F(PaoShangTest, ADrawnEventIsSkippedAndTheWalkGoesOn) {
   GlobalConfig::PaoShangEventConfig = {Event("storm", "level:1-100", 1.f), Event("bandits", "level:1-100", 1.f)};
   for (int attempt = 0; attempt < 20; ++attempt) {  // whatever the shuffle
-    Run().StartRun();
+    PaoShangRun::StartRun(Run());
     Run().filterEvent = {"storm"};
-    for (int travel = 0; travel < 6; ++travel) Run().NextYear();
+    for (int travel = 0; travel < 6; ++travel) PaoShangRun::NextYear(Run());
     EXPECT_EQ(Run().eventIndex, 1);
   }
 }
 
 TEST_F(PaoShangTest, AZeroChanceNeverDraws) {
   GlobalConfig::PaoShangEventConfig = {Event("storm", "level:1-100", 0.f), Event("flood", "level:1-100", -1.f)};
-  Run().StartRun();
-  for (int travel = 0; travel < 5; ++travel) Run().NextYear();
+  PaoShangRun::StartRun(Run());
+  for (int travel = 0; travel < 5; ++travel) PaoShangRun::NextYear(Run());
   // The year's market (six keys, six tags, six prices), then the shuffle of
   // two events (one draw) and a draw of exactly 0 for each event.
   std::vector<double> script(8 + 12, 0.5);
@@ -220,7 +220,7 @@ TEST_F(PaoShangTest, AZeroChanceNeverDraws) {
   script.push_back(0.0);
   script.push_back(0.0);
   GameRandom::Script(script);
-  Run().NextYear();
+  PaoShangRun::NextYear(Run());
   EXPECT_EQ(GameRandom::ScriptLeft(), 0u);
   EXPECT_EQ(Run().eventIndex, -1);
 }
@@ -235,23 +235,23 @@ TEST_F(PaoShangTest, ConditionsIncludeBothBounds) {
                         Case{5, "xianlu:5-10", true}, Case{10, "xianlu:5-10", true}, Case{4, "xianlu:5-10", false},
                         Case{11, "xianlu:5-10", false}}) {
     DataController::SetAmount(C("xianlu", c.balance));
-    EXPECT_EQ(Run().CheckCondition(c.condition), c.holds) << c.balance << " " << c.condition;
+    EXPECT_EQ(PaoShangRun::CheckCondition(c.condition), c.holds) << c.balance << " " << c.condition;
   }
-  EXPECT_TRUE(Run().CheckCondition("level:1-1"));  // the level reads its default 1
-  EXPECT_THROW(Run().CheckCondition("level 1-5"), TradeDataError);
-  EXPECT_THROW(Run().CheckCondition("level:1"), TradeDataError);
+  EXPECT_TRUE(PaoShangRun::CheckCondition("level:1-1"));  // the level reads its default 1
+  EXPECT_THROW(PaoShangRun::CheckCondition("level 1-5"), TradeDataError);
+  EXPECT_THROW(PaoShangRun::CheckCondition("level:1"), TradeDataError);
 }
 
 TEST_F(PaoShangTest, LotsOfOneKindAndPriceMerge) {
-  Run().StartRun();
+  PaoShangRun::StartRun(Run());
   notices_.clear();
   const paoShangItem rice50("rice", "Rice", Number(50), std::string(PriceTags::kNormal));
   const paoShangItem rice60("rice", "Rice", Number(60), std::string(PriceTags::kHigh));
-  Run().Buy(Lot(rice50, 3));
-  Run().Buy(Lot(rice50, 2));
+  PaoShangRun::Buy(Run(), Lot(rice50, 3));
+  PaoShangRun::Buy(Run(), Lot(rice50, 2));
   ASSERT_EQ(Run().geteds.size(), 1u);
   EXPECT_EQ(Run().geteds[0]->count, 5);
-  Run().Buy(Lot(rice60, 1));
+  PaoShangRun::Buy(Run(), Lot(rice60, 1));
   ASSERT_EQ(Run().geteds.size(), 2u);
   EXPECT_EQ(Run().geteds[1]->item.price, Number(60));
   EXPECT_EQ(Run().useQkdCount, 6);
@@ -261,36 +261,36 @@ TEST_F(PaoShangTest, LotsOfOneKindAndPriceMerge) {
   EXPECT_EQ(notices_[0].first.count, Number(150));
   EXPECT_FALSE(notices_[0].second);
 
-  Run().Buy(Lot(rice50, 0));  // nothing bought, nothing paid
+  PaoShangRun::Buy(Run(), Lot(rice50, 0));  // nothing bought, nothing paid
   EXPECT_EQ(Run().geteds.size(), 2u);
   EXPECT_EQ(Run().useQkdCount, 6);
   EXPECT_EQ(Run().yuanbao, Number(2690));
 }
 
 TEST_F(PaoShangTest, SellingPaysThisYearsPriceForCarriedGoodsOnly) {
-  Run().StartRun();
+  PaoShangRun::StartRun(Run());
   const paoShangItem bought("rice", "Rice", Number(50), std::string(PriceTags::kNormal));
   const paoShangItem market("rice", "Rice", Number(80), std::string(PriceTags::kHigh));
-  Run().Buy(Lot(bought, 5));
+  PaoShangRun::Buy(Run(), Lot(bought, 5));
   const paoShangLot lot = Run().geteds[0];
   const Number money = Run().yuanbao;
 
-  Run().Sell(lot, market, 2);
+  PaoShangRun::Sell(Run(), lot, market, 2);
   EXPECT_EQ(lot->count, 3);
   EXPECT_EQ(Run().useQkdCount, 3);
   EXPECT_EQ(Run().yuanbao, money + 160);
 
   // A lot that is not in the cargo, or no units, sells nothing.
-  Run().Sell(Lot(bought, 5), market, 5);
-  Run().Sell(lot, market, 0);
-  Run().Sell(lot, market, -4);
-  Run().Sell(nullptr, market, 1);
+  PaoShangRun::Sell(Run(), Lot(bought, 5), market, 5);
+  PaoShangRun::Sell(Run(), lot, market, 0);
+  PaoShangRun::Sell(Run(), lot, market, -4);
+  PaoShangRun::Sell(Run(), nullptr, market, 1);
   EXPECT_EQ(Run().yuanbao, money + 160);
   EXPECT_EQ(Run().useQkdCount, 3);
 
   // More units than the lot holds sell the lot.
   notices_.clear();
-  Run().Sell(lot, market, 10);
+  PaoShangRun::Sell(Run(), lot, market, 10);
   EXPECT_TRUE(Run().geteds.empty());
   EXPECT_EQ(Run().useQkdCount, 0);
   EXPECT_EQ(Run().yuanbao, money + 400);
@@ -301,8 +301,8 @@ TEST_F(PaoShangTest, SellingPaysThisYearsPriceForCarriedGoodsOnly) {
 
 TEST_F(PaoShangTest, TradeMoneyNoticesShowWhateverPanelIsInFront) {
   DataController::CurrentPopup = PopupType::Store;
-  Run().AddYuanbao(Number(70));
-  Run().SpendYuanbao(Number(20));
+  PaoShangRun::AddYuanbao(Run(), Number(70));
+  PaoShangRun::SpendYuanbao(Run(), Number(20));
   ASSERT_EQ(notices_.size(), 2u);
   EXPECT_TRUE(notices_[0].second);
   EXPECT_FALSE(notices_[1].second);
@@ -311,14 +311,14 @@ TEST_F(PaoShangTest, TradeMoneyNoticesShowWhateverPanelIsInFront) {
 }
 
 TEST_F(PaoShangTest, EndingKeepsTheCargoUntilTheNextStart) {
-  Run().StartRun();
-  Run().Buy(Lot(Run().items[0], 2));
-  Run().End();
+  PaoShangRun::StartRun(Run());
+  PaoShangRun::Buy(Run(), Lot(Run().items[0], 2));
+  PaoShangRun::End(Run());
   EXPECT_FALSE(Run().isStart);
   EXPECT_EQ(Run().yuanbao, Number(0));
   EXPECT_EQ(Run().geteds.size(), 1u);
   EXPECT_EQ(Run().items.size(), 6u);
-  Run().StartRun();
+  PaoShangRun::StartRun(Run());
   EXPECT_TRUE(Run().geteds.empty());
   EXPECT_EQ(Run().yuanbao, Number(3000));
 }
@@ -326,25 +326,25 @@ TEST_F(PaoShangTest, EndingKeepsTheCargoUntilTheNextStart) {
 TEST_F(PaoShangTest, ShufflingAShortListDrawsNothing) {
   GameRandom::Script({0.3, 0.3});
   std::vector<int> none, one{7};
-  PaoShangInfo::Shuffle(none);
-  PaoShangInfo::Shuffle(one);
+  PaoShangRun::Shuffle(none);
+  PaoShangRun::Shuffle(one);
   EXPECT_EQ(GameRandom::ScriptLeft(), 2u);
   EXPECT_EQ(one, std::vector<int>{7});
   std::vector<int> two{1, 2};
   GameRandom::Script({0.0});  // k = 0: swap the two
-  PaoShangInfo::Shuffle(two);
+  PaoShangRun::Shuffle(two);
   EXPECT_EQ(two, (std::vector<int>{2, 1}));
 }
 
 TEST_F(PaoShangTest, ARunInProgressSurvivesARestart) {
   GlobalConfig::PaoShangEventConfig = {Event("storm", "level:1-100", 1.f)};
-  Run().StartRun();
-  for (int travel = 0; travel < 7; ++travel) Run().NextYear();
-  Run().Buy(Lot(Run().items[0], 4));
-  Run().Buy(Lot(Run().items[1], 1));
+  PaoShangRun::StartRun(Run());
+  for (int travel = 0; travel < 7; ++travel) PaoShangRun::NextYear(Run());
+  PaoShangRun::Buy(Run(), Lot(Run().items[0], 4));
+  PaoShangRun::Buy(Run(), Lot(Run().items[1], 1));
   Run().qkdCount += Run().buyQkdAddCount;
   Run().buyQkdCount = 1;
-  Run().AddYuanbao(Number(123456789));
+  PaoShangRun::AddYuanbao(Run(), Number(123456789));
   const std::string before = RecordJson::ToText(Run());
   ASSERT_FALSE(Run().filterEvent.empty());
   DataController::SaveAll();
@@ -353,7 +353,7 @@ TEST_F(PaoShangTest, ARunInProgressSurvivesARestart) {
   ASSERT_EQ(Run().geteds.size(), 2u);
   // The restored lots are the cargo's own objects: they sell.
   const Number money = Run().yuanbao;
-  Run().Sell(Run().geteds[0], Run().items[0], 4);
+  PaoShangRun::Sell(Run(), Run().geteds[0], Run().items[0], 4);
   EXPECT_EQ(Run().geteds.size(), 1u);
   EXPECT_EQ(Run().yuanbao, money + Run().items[0].price * 4);
 }
