@@ -1,6 +1,7 @@
-// The game's entry point: a window on the desktop (a full screen on a
-// phone), the engine's systems, every component type the templates name,
-// the two scenes, and then the first scene.
+// The game's entry point: the save folder (in the browser, loaded from the
+// page's storage first), a window on the desktop (a full screen on a phone,
+// a canvas in a browser page), the engine's systems, every component type
+// the templates name, the two scenes, and then the first scene.
 
 #include <cstdio>
 #include <string>
@@ -9,8 +10,10 @@
 #include "core/controllers/GameScene.h"
 #include "core/controllers/ScreenNames.h"
 #include "core/state/DataController.h"
+#include "core/state/SavePath.h"
 #include "core/state/StateTexts.h"
 #include "engine/motion/Tweens.h"
+#include "engine/platform/BrowserStorage.h"
 #include "engine/platform/WindowedApp.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/UiSystems.h"
@@ -29,18 +32,35 @@ void Boot() {
   engine::SceneLoader::Load(TOLVE::Scenes::kLogin);
 }
 
-}  // namespace
-
-int main() {
-  // One running game per save: a second copy leaves the save alone, says
-  // why and ends.
-  if (!TOLVE::DataController::ClaimSave()) {
+// Starts the game on the save folder as the browser's storage left it (on
+// the desktop: at once, on the disk's own files).
+int Start(engine::BrowserStorage::Opened storage) {
+  using engine::BrowserStorage::Opened;
+  // One running game per save: a second copy (or a second browser tab)
+  // leaves the save alone, says why and ends.
+  if (storage == Opened::HeldElsewhere || !TOLVE::DataController::ClaimSave()) {
     const std::string text(TOLVE::StateTexts::kAlreadyRunning);
     std::fprintf(stderr, "%s\n", text.c_str());
     engine::WindowedApp::ShowMessage("Tolve", text);
     return 1;
   }
+  if (storage == Opened::Unavailable) {
+    // What the browser keeps could not be loaded: the game plays without a
+    // save rather than on an empty one that would be written over it.
+    TOLVE::DataController::PlayWithoutSave();
+  }
+  // Each commit that reached the file is written back to the browser's
+  // storage; a failing write-back is told like a failing save.
+  TOLVE::DataController::SetCommitHandler([](std::size_t) { engine::BrowserStorage::Changed(); });
+  engine::BrowserStorage::SetWriteHandler([](bool works) {
+    TOLVE::DataController::SendToast(
+        std::string(works ? TOLVE::StateTexts::kSavingWorksAgain : TOLVE::StateTexts::kSavingStopped));
+  });
   engine::WindowConfig config;
   config.title = "Tolve";
   return engine::WindowedApp::Run(config, Boot);
 }
+
+}  // namespace
+
+int main() { return engine::BrowserStorage::Open(TOLVE::DefaultSavePath().parent_path().string(), Start); }

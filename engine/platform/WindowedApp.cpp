@@ -18,6 +18,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/input/KeyboardFocus.h"
+#include "engine/platform/BrowserLoop.h"
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/SdlContext.h"
 #include "engine/render/RenderSystem.h"
@@ -154,6 +155,9 @@ class EventPump {
 }  // namespace
 
 void WindowedApp::ShowMessage(const std::string& title, const std::string& text) {
+#ifdef __EMSCRIPTEN__
+  return ShowPageMessage(text);
+#endif
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
 }
 
@@ -185,6 +189,13 @@ struct WindowedApp::Impl {
       if (RenderSystem* renderer = RenderSystem::Current()) renderer->PresentAgain();
     }
     pump->Handle(e);
+  }
+
+  // The sound pauses and resumes with the application.
+  void FollowPause() {
+    if (Application::Paused() == audioPaused) return;
+    audioPaused = Application::Paused();
+    AudioDevice::SetPaused(audioPaused);
   }
 
   void LogCounts(double now) {
@@ -269,10 +280,7 @@ bool WindowedApp::Step() {
     else SDL_EnableScreenSaver();
   }
 
-  if (Application::Paused() != m.audioPaused) {
-    m.audioPaused = Application::Paused();
-    AudioDevice::SetPaused(m.audioPaused);
-  }
+  m.FollowPause();
 
   const double now = m.Now();
   if (Application::Paused()) {
@@ -318,6 +326,24 @@ void WindowedApp::WaitForNextFrame() {
   }
 }
 
+double WindowedApp::DueIn() {
+  Impl& m = *impl_;
+  if (!m.window) return 0;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) m.Handle(e);
+  if (Application::QuitRequested()) return 0;
+  if (Application::Paused()) return FramePacing::kNever;
+  return std::max(0.0, m.clock.WaitEnd(m.eventsCame) - m.Now());
+}
+
+void WindowedApp::SetHidden(bool hidden) {
+  Impl& m = *impl_;
+  if (!m.window || hidden == Application::Paused()) return;
+  Application::NotifyPause(hidden);
+  m.FollowPause();
+  m.clock.Hold(m.Now());
+}
+
 void WindowedApp::Close() {
   Impl& m = *impl_;
   if (!m.window) return;
@@ -333,6 +359,9 @@ void WindowedApp::Close() {
 }
 
 int WindowedApp::Run(const WindowConfig& config, const std::function<void()>& boot) {
+#ifdef __EMSCRIPTEN__
+  return RunInBrowser(config, boot);
+#endif
   WindowedApp app;
   if (!app.Open(config, boot)) return 1;
   while (app.Step()) app.WaitForNextFrame();
