@@ -191,6 +191,24 @@ struct WindowedApp::Impl {
     pump->Handle(e);
   }
 
+  // Text input while a field has focus, the screen kept awake while the
+  // game asks, the sound paused with the application. Followed before and
+  // after each frame: a field focused by a tap takes the keys typed at once,
+  // not only from the next frame on, which may be a while away.
+  void FollowState() {
+    if ((KeyboardFocus::Get() != nullptr) != textInput) {
+      textInput = !textInput;
+      if (textInput) SDL_StartTextInput();
+      else SDL_StopTextInput();
+    }
+    if (Application::ScreenNeverSleep() != sleepBlocked) {
+      sleepBlocked = Application::ScreenNeverSleep();
+      if (sleepBlocked) SDL_DisableScreenSaver();
+      else SDL_EnableScreenSaver();
+    }
+    FollowPause();
+  }
+
   // The sound pauses and resumes with the application.
   void FollowPause() {
     if (Application::Paused() == audioPaused) return;
@@ -268,19 +286,7 @@ bool WindowedApp::Step() {
   while (SDL_PollEvent(&e)) m.Handle(e);
   if (Application::QuitRequested()) return false;
 
-  if ((KeyboardFocus::Get() != nullptr) != m.textInput) {
-    m.textInput = !m.textInput;
-    if (m.textInput) SDL_StartTextInput();
-    else SDL_StopTextInput();
-  }
-
-  if (Application::ScreenNeverSleep() != m.sleepBlocked) {
-    m.sleepBlocked = Application::ScreenNeverSleep();
-    if (m.sleepBlocked) SDL_DisableScreenSaver();
-    else SDL_EnableScreenSaver();
-  }
-
-  m.FollowPause();
+  m.FollowState();
 
   const double now = m.Now();
   if (Application::Paused()) {
@@ -302,6 +308,7 @@ bool WindowedApp::Step() {
     }
     m.counts.presented = presented;
   }
+  m.FollowState();
   m.clock.Plan(runtime.NextFrameIn(), 1.0 / Application::TargetFrameRate());
   m.LogCounts(m.Now());
   return !Application::QuitRequested();
