@@ -52,7 +52,15 @@ const isInk = (p) => brightness(p) > 150;
 // ---- the browser -------------------------------------------------------------------
 
 function findChromium() {
-  if (process.env.TOLVE_CHROMIUM) return process.env.TOLVE_CHROMIUM;
+  const named = process.env.TOLVE_CHROMIUM;
+  if (named) {
+    try {
+      statSync(named);
+      return named;
+    } catch {
+      throw new Error(`TOLVE_CHROMIUM names ${named}, which does not exist`);
+    }
+  }
   for (const name of ['chromium', 'chromium-browser', 'google-chrome', 'google-chrome-stable']) {
     try {
       return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
@@ -60,7 +68,7 @@ function findChromium() {
       // not this one
     }
   }
-  throw new Error('no Chromium found: install the chromium package or set TOLVE_CHROMIUM to the browser');
+  throw new Error('no Chromium on PATH: install the chromium package (tools/setup/ensure-packages web-packages) or set TOLVE_CHROMIUM to the browser');
 }
 
 let server, browser, origin;
@@ -273,6 +281,18 @@ test('a player in a desktop browser: loading bar, login, a tap that gains experi
                        'the experience counter as it was before the reload');
   const sceneMs = await page.evaluate(() => Math.round(performance.now()));
   measure(`desktop, a returning player: the game scene with its saved counter by ${sceneMs} ms (the login screen's bar takes 4.6 s at the least)`);
+
+  // A second tab of the site leaves the save to the first and says why.
+  const second = await context.newPage();
+  await second.goto(`${origin}/tolve.html`);
+  await second.waitForFunction(() => /already running/.test(document.getElementById('text').textContent), null,
+                               { timeout: 30000 }).catch(() => {
+    assert.fail('a second tab did not say that the game is already running on this save');
+  });
+  const secondShot = decodePng(await second.screenshot({ path: join(outDir, 'desktop-second-tab.png') }));
+  assert.ok(share(pixelsOf(secondShot, { x: 0, y: 0, width: secondShot.width, height: secondShot.height }), near('#000000', 2)) > 0.9,
+            'a second tab draws the game instead of only its message (desktop-second-tab.png)');
+  await second.close();
 
   // At rest on the main screen: what the page costs while nothing is tapped.
   await page.waitForTimeout(3000);
