@@ -159,7 +159,7 @@ int WindowedApp::Run(const WindowConfig& config, const std::function<void()>& bo
     SDL_Quit();
     return 1;
   }
-  SDL_SetWindowMinimumSize(window, 270, 480);
+  SDL_SetWindowMinimumSize(window, config.minWidth, config.minHeight);
   sdl::SetWindow(window);
   UpdateScreenSize(window);
   // Text input (and a phone's on-screen keyboard) only while a field has focus.
