@@ -32,7 +32,7 @@ const std::vector<LayoutScreen>& LayoutScreens() {
       // The feature panels.
       {"attribute", {"templates/popups/AttributeUI", "templates/rows/AttributeItem"}},
       {"liandan", {"templates/popups/LianDanLuUI"}},
-      {"liandan-no-fire", {"templates/popups/LianDanLuUI"}},
+      {"liandan-no-fire", {"templates/popups/LianDanLuUI", "templates/effects/Toast"}},
       {"mission", {"templates/popups/MissionUI", "templates/rows/MissionItem"}},
       {"mission-end", {"templates/popups/MissionUI", "templates/rows/MissionItem"}},
       {"setting", {"templates/popups/SettingUI"}},

@@ -4,6 +4,7 @@
 // techniques, spirit veins and artifacts.
 
 #include "core/controllers/ScreenNames.h"
+#include "core/rules/AttributeRules.h"
 #include "core/rules/MissionRules.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/RewardedVideoScreen.h"
@@ -40,7 +41,7 @@ class PanelsLayout : public LayoutTest {
 
 TEST_P(PanelsLayout, AttributesWithOneLocked) {
   StartDemanding(1);
-  DataController::Save(AttributeItem::LockKey(std::string(Ids::kJiyuan)), true);
+  DataController::Save(AttributeRules::LockKey(Ids::kJiyuan), true);
   auto* panel = OpenPanel<AttributeUI>(Screens::kAttributeUI);
   ASSERT_NE(panel, nullptr);
   CheckScreen("attribute");
@@ -57,6 +58,13 @@ TEST_P(PanelsLayout, TheFurnaceWithTheFireOnAndWithNoFire) {
   DataController::Player.lianDanluLevel = static_cast<std::int32_t>(GlobalConfig::LianDanLuConfig.size()) - 1;
   panel = OpenPanel<LianDanLuUI>(Screens::kLianDanLuUI);
   ASSERT_NE(panel, nullptr);
+  // With no fire the switch cannot be ticked: a tap says why and leaves it
+  // off.
+  Tap(panel->fireButton);
+  EXPECT_FALSE(Shown(panel->useFireToggle));
+  EXPECT_FALSE(DataController::Player.useLiandanFire);
+  EXPECT_EQ(Toasts().size(), 1u);
+  Seconds(0.5);
   CheckScreen("liandan-no-fire");
 }
 
