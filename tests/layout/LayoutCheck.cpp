@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <regex>
 #include <utility>
 
+#include "core/amount/NumberTexts.h"
 #include "engine/assets/TemplateInstance.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Switch.h"
 #include "engine/ui/Text.h"
@@ -23,8 +25,6 @@
 #include "engine/ui/TutorialOverlay.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiTree.h"
-#include "engine/ui/RichText.h"
-#include "engine/core/Runtime.h"
 #include "screens/effects/TutorialUI.h"
 
 namespace tolve::test {
@@ -184,17 +184,21 @@ const SceneObject* TutorialFinger() {
 // A text that shows an amount: a figure with an optional unit suffix, sign,
 // count mark or percent sign ("50", "9999.99Zhao", "x12", "35%").
 bool IsAmount(const std::string& text) {
-  static const std::regex amount(R"(^\s*[x+\-]?\s*[0-9]+(\.[0-9]+)?\s*(Wan|Yi|Zhao|Jing)?%?\s*$)");
+  static const std::regex amount = [] {
+    std::string units;
+    for (std::string_view u : TOLVE::NumberTexts::kUnitSuffixes) units += (units.empty() ? "" : "|") + std::string(u);
+    return std::regex(R"(^\s*[x+\-]?\s*[0-9]+(\.[0-9]+)?\s*()" + units + R"()?%?\s*$)");
+  }();
   return std::regex_match(engine::RichText::Strip(text), amount);
 }
 
 // The allowed cover this object is, if any.
-const AllowedCover* AllowedCoverOf(const SceneObject& o) {
+const AllowedCover* AllowedCoverOf(const SceneObject& o, const SceneObject* finger) {
   const auto [templ, node] = Name(&o);
   const engine::TemplateInstance* instance = engine::TemplateInstance::Of(&o);
   for (const AllowedCover& c : kAllowedCovers) {
     if (c.node == "TutorialFinger") {
-      if (&o == TutorialFinger()) return &c;
+      if (&o == finger) return &c;
     } else if (c.node == "TutorialOverlay") {
       const auto* overlay = Shown<engine::TutorialOverlay>(o);
       if (overlay && overlay->IsRaycastTarget()) return &c;
@@ -215,6 +219,7 @@ class Checker {
 
   std::vector<LayoutFinding> Run() {
     engine::UiLayout::Run();
+    finger_ = TutorialFinger();
     Collect();
     FindCovers();
     CheckTexts();
@@ -250,7 +255,7 @@ class Checker {
         root = state.root;
       }
       order += 1;
-      if (const AllowedCover* allowed = AllowedCoverOf(o)) {
+      if (const AllowedCover* allowed = AllowedCoverOf(o, finger_)) {
         RectF world = o.GetTransform().WorldBounds();
         if (state.clipped) world = Intersect(world, state.clip);
         Cover c{&o, order, world, Shown<engine::TutorialOverlay>(o), allowed->reason};
@@ -412,7 +417,7 @@ class Checker {
   // The finger may rest on the control it points at, but never on a price
   // or another amount the player reads before pressing.
   void CheckFinger() {
-    const SceneObject* finger = TutorialFinger();
+    const SceneObject* finger = finger_;
     if (!finger || !finger->ActiveInHierarchy()) return;
     const Drawn* f = nullptr;
     for (const Drawn& d : drawn_)
@@ -520,6 +525,7 @@ class Checker {
   }
 
   LayoutCheckOptions options_;
+  const SceneObject* finger_ = nullptr;
   std::vector<Drawn> drawn_;
   std::vector<Cover> covers_;
   std::vector<Control> controls_;
