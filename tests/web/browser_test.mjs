@@ -244,6 +244,16 @@ async function tapToCultivate(player, times) {
 
 test('a player in a desktop browser: loading bar, login, a tap that gains experience, kept over a reload', async () => {
   const context = await browser.newContext({ viewport: { width: 540, height: 960 } });
+  // Counts the animation frames the page's scripts are called for: the game's
+  // frames while its loop runs, none while it is stopped.
+  await context.addInitScript(() => {
+    window.tolveAnimationFrames = 0;
+    const request = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (callback) => request((time) => {
+      window.tolveAnimationFrames++;
+      callback(time);
+    });
+  });
   const page = await context.newPage();
   const player = new Player(page, 'desktop', false);
   const cdp = await context.newCDPSession(page);
@@ -299,9 +309,12 @@ test('a player in a desktop browser: loading bar, login, a tap that gains experi
   await cdp.send('Performance.enable');
   const metrics = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
   const start = await metrics();
+  const framesBefore = await page.evaluate(() => window.tolveAnimationFrames);
   const seconds = 10;
   await page.waitForTimeout(seconds * 1000);
   const end = await metrics();
+  const frames = (await page.evaluate(() => window.tolveAnimationFrames)) - framesBefore;
+  measure(`desktop, at rest on the main screen: the page called the game's loop ${(frames / seconds).toFixed(1)} times a second`);
   const busy = (name) => ((end[name] - start[name]) / seconds) * 1000;
   measure(`desktop, at rest on the main screen: main thread busy ${busy('TaskDuration').toFixed(1)} ms a second, ` +
           `of it script ${busy('ScriptDuration').toFixed(1)} ms (Chromium's own counters over ${seconds} s)`);
