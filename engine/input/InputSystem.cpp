@@ -252,13 +252,11 @@ void InputSystem::BeforeUpdate() {
   gPrimary.released = false;
   impl_->DropLost();
   for (const PointerEvent& e : InputQueue::TakePointerEvents()) Route(e);
-  std::vector<TextEvent> texts = InputQueue::TakeTextEvents();
-  std::vector<KeyEvent> keys = InputQueue::TakeKeyEvents();
-  for (const TextEvent& t : texts) {
-    if (KeyboardReceiver* r = KeyboardFocus::Get()) r->OnTextInput(t.text);
-  }
-  for (const KeyEvent& k : keys) {
-    if (KeyboardReceiver* r = KeyboardFocus::Get()) r->OnKey(k.key);
+  for (const KeyboardEvent& e : InputQueue::TakeKeyboardEvents()) {
+    KeyboardReceiver* r = KeyboardFocus::Get();
+    if (!r) continue;
+    if (const auto* text = std::get_if<TextEvent>(&e)) r->OnTextInput(text->text);
+    else r->OnKey(std::get<KeyEvent>(e).key);
   }
 }
 

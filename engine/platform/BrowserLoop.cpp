@@ -7,7 +7,9 @@
 #include <emscripten/eventloop.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
+#include <string_view>
 
 #include "engine/core/Application.h"
 #include "engine/core/FramePacing.h"
@@ -175,6 +177,55 @@ void ShowPageMessage(const std::string& text) {
       text.c_str());
 }
 
+void SetPageTextInput(bool on) {
+  EM_ASM(
+      {
+        if (Module['setTextInput']) Module['setTextInput']($0 != 0);
+      },
+      on ? 1 : 0);
+}
+
 }  // namespace engine
+
+// What a phone's on-screen keyboard types into the page's text entry, which
+// the page's keys alone do not carry (such keyboards send no key presses,
+// only the text they put in). Handed to the game as SDL's own text and keys.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void tolve_text_typed(const char* utf8) {
+  std::string_view text(utf8);
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  constexpr std::size_t kRoom = sizeof(e.text.text) - 1;
+  while (!text.empty()) {
+    // Whole characters only: a piece never ends inside one.
+    std::size_t n = std::min(kRoom, text.size());
+    if (n < text.size()) {
+      while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    }
+    if (n == 0) return;
+    std::fill(std::begin(e.text.text), std::end(e.text.text), '\0');
+    std::copy_n(text.data(), n, e.text.text);
+    e.text.timestamp = SDL_GetTicks();
+    SDL_PushEvent(&e);
+    text.remove_prefix(n);
+  }
+}
+
+// 0: Backspace, 1: Enter.
+EMSCRIPTEN_KEEPALIVE void tolve_text_key(int key) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.state = SDL_PRESSED;
+  e.key.timestamp = SDL_GetTicks();
+  e.key.keysym.sym = key == 0 ? SDLK_BACKSPACE : SDLK_RETURN;
+  e.key.keysym.scancode = key == 0 ? SDL_SCANCODE_BACKSPACE : SDL_SCANCODE_RETURN;
+  SDL_PushEvent(&e);
+  e.type = SDL_KEYUP;
+  e.key.state = SDL_RELEASED;
+  SDL_PushEvent(&e);
+}
+
+}  // extern "C"
 
 #endif

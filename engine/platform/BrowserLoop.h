@@ -15,5 +15,9 @@ struct WindowConfig;
 int RunInBrowser(const WindowConfig& config, const std::function<void()>& boot);
 // Shows a text in the page in place of the game.
 void ShowPageMessage(const std::string& text);
+// The game takes typed text (a field has focus) or no longer does: the page
+// focuses or lets go of its text entry, which brings up or puts away a
+// phone's on-screen keyboard.
+void SetPageTextInput(bool on);
 
 }  // namespace engine

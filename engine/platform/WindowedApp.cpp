@@ -200,6 +200,9 @@ struct WindowedApp::Impl {
       textInput = !textInput;
       if (textInput) SDL_StartTextInput();
       else SDL_StopTextInput();
+#ifdef __EMSCRIPTEN__
+      SetPageTextInput(textInput);
+#endif
     }
     if (Application::ScreenNeverSleep() != sleepBlocked) {
       sleepBlocked = Application::ScreenNeverSleep();

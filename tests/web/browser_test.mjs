@@ -32,6 +32,8 @@ const kLoginButton = { x: 0.36, y: 0.775, width: 0.28, height: 0.03 };
 const kLoginButtonTap = [0.5, 0.789];
 const kNameField = { x: 0.2, y: 0.46, width: 0.6, height: 0.03 };
 const kNameFieldTap = [0.5, 0.474];
+const kNameFieldEnd = { x: 0.35, y: 0.46, width: 0.05, height: 0.03 };  // the end of a typed "Wanderer"
+const kNameFieldTail = { x: 0.45, y: 0.46, width: 0.33, height: 0.03 };  // right of a typed "Wanderer"
 const kDialogLogInTap = [0.657, 0.604];
 const kNarrationTip = { x: 0.3, y: 0.835, width: 0.4, height: 0.027 };
 const kTapAnywhere = [0.5, 0.5];
@@ -194,11 +196,23 @@ async function logInAndBegin(player) {
   await player.waitFor('login-dialog', 10, (v) => share(player.region(v, kNameField), isNameField) > 0.5,
                        'the log-in dialog with its name field');
   await player.tap(kNameFieldTap);
-  // Typed as a person types, once the field has taken the tap.
   await player.page.waitForTimeout(300);
-  await player.page.keyboard.type('Wanderer', { delay: 40 });
-  await player.waitFor('name-typed', 5, (v) => share(player.region(v, kNameField), isInk) > 0.02,
-                       'the name typed into the field');
+  if (player.touch) {
+    // A phone's keyboard shows for the page's focused text entry, and types
+    // its words into it without key presses.
+    const focused = await player.page.evaluate(() => document.activeElement?.id);
+    assert.equal(focused, 'entry', 'a tap on the name field leaves the page\'s text entry without focus: a phone shows no keyboard');
+    await player.page.keyboard.insertText('Wandr');
+    await player.page.keyboard.press('Backspace');
+    await player.page.keyboard.insertText('erer');
+  } else {
+    // Typed as a person types, once the field has taken the click.
+    await player.page.keyboard.type('Wanderer', { delay: 40 });
+  }
+  const typed = await player.waitFor('name-typed', 5, (v) => share(player.region(v, kNameFieldEnd), isInk) > 0.03,
+                                     'the whole name "Wanderer" typed into the field');
+  assert.ok(share(player.region(typed, kNameFieldTail), isInk) < 0.005,
+            `the name runs on past "Wanderer": typed twice? (${typed.file})`);
   await player.tap(kDialogLogInTap);
   await player.waitFor('game-scene', 30, (v) => share(player.region(v, { x: 0, y: 0, width: 1, height: 1 }), isNarration) > 0.85,
                        'the game scene (the opening narration)');
