@@ -105,6 +105,8 @@ class EventPump {
         InputQueue::Push(TextEvent{e.text.text});
         break;
       case SDL_KEYDOWN:
+        // A held Escape or Back goes back once, not once per repeat.
+        if (e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) break;
         switch (e.key.keysym.sym) {
           case SDLK_BACKSPACE: InputQueue::Push(KeyEvent{KeyEvent::Key::Backspace}); break;
           case SDLK_RETURN:

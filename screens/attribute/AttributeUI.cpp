@@ -23,6 +23,7 @@ namespace TOLVE {
 void AttributeUI::OnCreate() {
   if (engine::Button* b = changeButton.Get()) changeListener = b->AddListener([this] { OnChangeAttributeClick(); });
   if (engine::Button* b = closeButton.Get()) closeListener = b->AddListener([this] { Close(); });
+  AddBackControl(closeButton.Get());
 }
 
 void AttributeUI::OnDestroy() {

@@ -55,6 +55,7 @@ void ChallengeUI::OnCreate() {
       duel->Close();
     });
   }
+  AddBackControl(closeButton.Get());
 }
 
 void ChallengeUI::OnShow() { DataController::CurrentPopup = PopupType::Challenge; }
