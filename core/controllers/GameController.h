@@ -1,8 +1,9 @@
 #pragma once
 // GameController: the component of the game scene that drives the game.
 //
-// When it is created it sets the frame rate and keeps the screen awake,
-// loads the config tables and the saved state, starts the main loop, and
+// When it is created it sets the frame rate and asks to keep the screen
+// awake (which a phone does and a desktop does not: see WindowedApp), loads
+// the config tables and the saved state, starts the main loop, and
 // finds the safe area and the debug console on the main canvas. In its
 // first frame it applies the sound switches and, a frame later, plays the
 // background music and opens the first screen (the first-run narration on

@@ -1,11 +1,15 @@
 #include "engine/platform/WindowedApp.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
+#include "engine/assets/AssetRoot.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
@@ -25,6 +29,29 @@ void SetWindow(SDL_Window* window) { gWindow = window; }
 }  // namespace sdl
 
 namespace {
+
+// Whether the game's wish to keep the screen awake is honoured (see the header).
+#if defined(__ANDROID__) || defined(__IPHONEOS__)
+constexpr bool kScreenMayStayAwake = true;
+#else
+constexpr bool kScreenMayStayAwake = false;
+#endif
+
+void SetWindowIcon(SDL_Window* window, const std::string& asset) {
+  if (asset.empty()) return;
+  const std::optional<std::filesystem::path> file = ResolveAssetFile(asset);
+  if (!file) {
+    Log::Warning("no window icon at '" + asset + "'");
+    return;
+  }
+  SDL_Surface* icon = IMG_Load(file->c_str());
+  if (!icon) {
+    Log::Warning("the window icon '" + asset + "' cannot be read: " + IMG_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
 
 // Window coordinates (y down) to screen pixels (y up), honouring high-DPI
 // windows whose pixel size differs from their window size.
@@ -148,8 +175,15 @@ class EventPump {
 
 }  // namespace
 
+void WindowedApp::ShowMessage(const std::string& title, const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
+}
+
+bool WindowedApp::ScreenSaverEnabled() { return SDL_IsScreenSaverEnabled() == SDL_TRUE; }
+
 int WindowedApp::Run(const WindowConfig& config, const std::function<void()>& boot) {
-  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+  // SDL keeps the screen awake from the start unless told otherwise.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, kScreenMayStayAwake ? "0" : "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     Log::Error(std::string("could not start the video system: ") + SDL_GetError());
     return 1;
@@ -162,6 +196,7 @@ int WindowedApp::Run(const WindowConfig& config, const std::function<void()>& bo
     return 1;
   }
   SDL_SetWindowMinimumSize(window, 270, 480);
+  SetWindowIcon(window, config.icon);
   sdl::SetWindow(window);
   UpdateScreenSize(window);
   // Text input (and a phone's on-screen keyboard) only while a field has focus.
@@ -175,6 +210,7 @@ int WindowedApp::Run(const WindowConfig& config, const std::function<void()>& bo
   Uint64 last = SDL_GetPerformanceCounter();
   bool sleepBlocked = false;
   bool audioPaused = false;
+  int frames = 0;
 
   while (!Application::QuitRequested()) {
     SDL_Event e;
@@ -187,7 +223,7 @@ int WindowedApp::Run(const WindowConfig& config, const std::function<void()>& bo
       else SDL_StopTextInput();
     }
 
-    if (Application::ScreenNeverSleep() != sleepBlocked) {
+    if (kScreenMayStayAwake && Application::ScreenNeverSleep() != sleepBlocked) {
       sleepBlocked = Application::ScreenNeverSleep();
       if (sleepBlocked) SDL_DisableScreenSaver();
       else SDL_EnableScreenSaver();
@@ -212,6 +248,7 @@ int WindowedApp::Run(const WindowConfig& config, const std::function<void()>& bo
     // A stall (a dragged window, a breakpoint) does not become a jump in game time.
     double game = std::min(real, 0.25);
     Runtime::Get().Frame(game, real);
+    if (config.maxFrames > 0 && ++frames >= config.maxFrames) Application::NotifyQuit();
 
     const double target = 1.0 / Application::TargetFrameRate();
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
