@@ -9,7 +9,9 @@
 #include "core/controllers/ControllerComponents.h"
 #include "core/controllers/GameScene.h"
 #include "core/controllers/ScreenNames.h"
+#include "core/state/DataController.h"
 #include "core/state/SavePath.h"
+#include "core/state/StateTexts.h"
 #include "engine/assets/AssetRoot.h"
 #include "engine/motion/Tweens.h"
 #include "engine/platform/WindowedApp.h"
@@ -58,6 +60,15 @@ int main(int argc, char** argv) {
   if (launch.saveFile) TOLVE::SetSavePathOverride(*launch.saveFile);
   if (launch.assetFolder) engine::SetAssetRootOverride(*launch.assetFolder);
   if (!AssetsFound()) return 1;
+
+  // One running game per save: a second copy leaves the save alone, says
+  // why and ends.
+  if (!TOLVE::DataController::ClaimSave()) {
+    const std::string text(TOLVE::StateTexts::kAlreadyRunning);
+    std::fprintf(stderr, "%s\n", text.c_str());
+    engine::WindowedApp::ShowMessage(kTitle, text);
+    return 1;
+  }
 
   engine::WindowConfig config;
   config.title = kTitle;

@@ -1,8 +1,9 @@
 #include "engine/base/FloatChars.h"
 
-#include <bit>
+#include <bit>  // countl_zero and countr_zero
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -97,7 +98,10 @@ struct BinaryParts {
 
 // |value| = mantissa x 2^exponent with an odd mantissa (finite values).
 BinaryParts Decompose(double value) {
-  const auto bits = std::bit_cast<std::uint64_t>(value);
+  // memcpy rather than std::bit_cast, which the browser build's libc++ lacks.
+  std::uint64_t bits = 0;
+  static_assert(sizeof bits == sizeof value);
+  std::memcpy(&bits, &value, sizeof bits);
   const auto fraction = bits & ((std::uint64_t{1} << 52) - 1);
   const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
   BinaryParts parts = biased == 0 ? BinaryParts{fraction, -1074}

@@ -39,18 +39,26 @@ void TaskHandle::Stop() {
   if (auto r = record_.lock()) r->finished = true;
 }
 
-void NextFrame::await_suspend(std::coroutine_handle<> h) { Scheduler::Park(h, TaskRecord::Wait::Frame); }
-void NextFixedStep::await_suspend(std::coroutine_handle<> h) { Scheduler::Park(h, TaskRecord::Wait::FixedStep); }
-void WaitSeconds::await_suspend(std::coroutine_handle<> h) {
+void NextFrame::await_suspend(coro::coroutine_handle<> h) { Scheduler::Park(h, TaskRecord::Wait::Frame); }
+void NextFixedStep::await_suspend(coro::coroutine_handle<> h) { Scheduler::Park(h, TaskRecord::Wait::FixedStep); }
+void WaitSeconds::await_suspend(coro::coroutine_handle<> h) {
   Scheduler::Park(h, TaskRecord::Wait::Seconds, seconds, clock);
 }
-void WaitUntil::await_suspend(std::coroutine_handle<> h) {
+void WaitUntil::await_suspend(coro::coroutine_handle<> h) {
   Scheduler::Park(h, TaskRecord::Wait::Until, 0, Clock::Game, std::move(condition));
+}
+
+void Task::promise_type::FinalAwaiter::await_suspend(Task::Handle h) noexcept {
+  const promise_type& p = h.promise();
+  // A root task has no one to resume; a sub-task that finished inside the
+  // awaiting co_await returns to it there.
+  if (!p.continuation || p.insideAwait) return;
+  Scheduler::Park(p.continuation, TaskRecord::Wait::Continue);
 }
 
 Scheduler::~Scheduler() { Clear(); }
 
-void Scheduler::Park(std::coroutine_handle<> h, TaskRecord::Wait wait, double seconds, Clock clock,
+void Scheduler::Park(coro::coroutine_handle<> h, TaskRecord::Wait wait, double seconds, Clock clock,
                      std::function<bool()> until) {
   TaskRecord* r = gCurrent;
   if (!r) {
@@ -92,10 +100,14 @@ void Scheduler::Resume(const std::shared_ptr<TaskRecord>& record) {
   TaskRecord* previous = gCurrent;
   gCurrent = &r;
   ++busy_;
-  r.wait = TaskRecord::Wait::None;
-  auto point = r.resumePoint;
-  r.resumePoint = {};
-  point.resume();
+  // A sub-task that finishes hands its awaiting task back here (a Continue
+  // wait), which resumes at once: one loop instead of nested resumptions.
+  do {
+    r.wait = TaskRecord::Wait::None;
+    auto point = r.resumePoint;
+    r.resumePoint = {};
+    point.resume();
+  } while (r.wait == TaskRecord::Wait::Continue && !r.finished);
   --busy_;
   gCurrent = previous;
 

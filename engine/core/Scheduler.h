@@ -12,12 +12,13 @@
 namespace engine {
 
 struct TaskRecord {
-  enum class Wait : std::uint8_t { None, Frame, FixedStep, Seconds, Until };
+  // Continue: a sub-task finished; its awaiting task resumes in the same turn.
+  enum class Wait : std::uint8_t { None, Frame, FixedStep, Seconds, Until, Continue };
 
   LifeWatch owner;
   const void* ownerKey = nullptr;
   Task::Handle root;
-  std::coroutine_handle<> resumePoint;
+  coro::coroutine_handle<> resumePoint;
   Wait wait = Wait::None;
   Clock clock = Clock::Game;
   double wakeAt = 0;
@@ -53,7 +54,7 @@ class Scheduler {
   void Clear();
 
   // Used by the awaitables: parks the running task.
-  static void Park(std::coroutine_handle<> h, TaskRecord::Wait wait, double seconds = 0,
+  static void Park(coro::coroutine_handle<> h, TaskRecord::Wait wait, double seconds = 0,
                    Clock clock = Clock::Game, std::function<bool()> until = {});
 
  private:

@@ -17,8 +17,21 @@
 // component is destroyed or the task is stopped. An exception that escapes a
 // task is logged and ends that task only. A task may co_await another Task,
 // which then runs as part of it.
+//
+// Awaiting a sub-task runs its first step at once, inside the co_await. If the
+// sub-task finishes there, the awaiting task carries on without suspending; if
+// it parks on a timed wait and finishes later, the scheduler resumes the
+// awaiting task in the same turn. No coroutine resumes another from inside its
+// own suspension, so a task's stack never grows with the number of sub-tasks
+// it has awaited, and this needs no tail calls from the target (the browser
+// build's wasm target has them only behind a feature flag).
 
+#if __has_include(<coroutine>)
 #include <coroutine>
+#else
+// The browser build's libc++ has the coroutine types only under experimental/.
+#include <experimental/coroutine>
+#endif
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -27,29 +40,34 @@
 
 namespace engine {
 
+#if __has_include(<coroutine>)
+namespace coro = std;
+#else
+namespace coro = std::experimental;
+#endif
+
 struct TaskRecord;
 
 class Task {
  public:
   struct promise_type {
     std::exception_ptr error;
-    std::coroutine_handle<> continuation;  // the task awaiting this one, if any
+    coro::coroutine_handle<> continuation;  // the task awaiting this one, if any
+    bool insideAwait = false;               // the awaiting co_await is still running this task's first step
 
-    Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    Task get_return_object() { return Task(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
-      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
-        if (auto c = h.promise().continuation) return c;
-        return std::noop_coroutine();
-      }
+      // Hands the awaiting task, if any, back to the scheduler to resume next.
+      void await_suspend(coro::coroutine_handle<promise_type> h) noexcept;
       void await_resume() noexcept {}
     };
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Task() = default;
   explicit Task(Handle h) : handle_(h) {}
@@ -68,11 +86,16 @@ class Task {
   bool Valid() const { return static_cast<bool>(handle_); }
   Handle Release() { return std::exchange(handle_, {}); }
 
-  // co_await on a Task runs it as a sub-task of the awaiting task.
+  // co_await on a Task runs it as a sub-task of the awaiting task: its first
+  // step runs here, and the awaiting task suspends only if that step parked.
   bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-  std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting) noexcept {
-    handle_.promise().continuation = awaiting;
-    return handle_;
+  bool await_suspend(coro::coroutine_handle<> awaiting) {
+    promise_type& p = handle_.promise();
+    p.continuation = awaiting;
+    p.insideAwait = true;
+    handle_.resume();
+    p.insideAwait = false;
+    return !handle_.done();
   }
   void await_resume() {
     if (handle_ && handle_.promise().error) std::rethrow_exception(handle_.promise().error);
@@ -98,13 +121,13 @@ enum class Clock : std::uint8_t {
 
 struct NextFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<> h);
+  void await_suspend(coro::coroutine_handle<> h);
   void await_resume() const noexcept {}
 };
 
 struct NextFixedStep {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<> h);
+  void await_suspend(coro::coroutine_handle<> h);
   void await_resume() const noexcept {}
 };
 
@@ -113,7 +136,7 @@ struct WaitSeconds {
   float seconds;
   Clock clock;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<> h);
+  void await_suspend(coro::coroutine_handle<> h);
   void await_resume() const noexcept {}
 };
 
@@ -125,7 +148,7 @@ struct WaitUntil {
   explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
   std::function<bool()> condition;
   bool await_ready() const { return condition && condition(); }
-  void await_suspend(std::coroutine_handle<> h);
+  void await_suspend(coro::coroutine_handle<> h);
   void await_resume() const noexcept {}
 };
 

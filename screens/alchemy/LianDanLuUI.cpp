@@ -6,28 +6,22 @@
 #include "core/CommonTexts.h"
 #include "core/GameIds.h"
 #include "core/amount/NumberText.h"
-#include "core/config/GlobalConfig.h"
 #include "core/controllers/GameController.h"
-#include "core/controllers/ResourceManager.h"
 #include "core/state/DataController.h"
-#include "core/state/GameRandom.h"
 #include "engine/base/TextFormat.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "screens/common/RowIcons.h"
-#include "screens/common/SafeCalls.h"
 #include "screens/alchemy/LianDanTexts.h"
+#include "screens/common/PriceButton.h"
+#include "screens/common/RowIcons.h"
+#include "screens/common/RuleFeedback.h"
+#include "screens/common/SafeCalls.h"
 
 namespace TOLVE {
 
 namespace {
-
-Currency OneFire() { return Currency(std::string(Ids::kFurnaceFire), Number(1)); }
-
-// The experience of a pill: multiplier x the experience of a tap now.
-Number PillExp(std::int64_t multiplier) { return Number(multiplier) * DataController::GetClickExp(); }
 
 // One brew cost entry: "held/needed", and its currency's icon.
 void ShowCost(const std::vector<Currency>& cost, std::size_t index, const engine::Ref<engine::Text>& text,
@@ -39,6 +33,12 @@ void ShowCost(const std::vector<Currency>& cost, std::size_t index, const engine
   const Currency& entry = cost[index];
   SetText(text, engine::Format(LianDanTexts::kCostFormat, DataController::GetAmount(entry.currency), entry.count));
   SetCurrencyIcon(icon, entry.currency);
+}
+
+// The balances the panel shows or its buttons are paid in.
+bool Shown(const LianDanLuData& furnace, const std::string& currency) {
+  if (currency == Ids::kFurnaceFire || currency == Ids::kFurnaceMaterial || currency == Ids::kQigan) return true;
+  return std::any_of(furnace.cost.begin(), furnace.cost.end(), [&](const Currency& c) { return c.currency == currency; });
 }
 
 }  // namespace
@@ -55,9 +55,13 @@ void LianDanLuUI::OnCreate() {
   Listen(fireButton, &LianDanLuUI::OnUseFire);
   if (engine::Button* b = closeButton.Get()) listeners.emplace_back(closeButton, b->AddListener([this] { Close(); }));
   AddBackControl(closeButton.Get());
+  PriceButton::FollowBalances(balances_, [this](const std::string& currency) {
+    if (hasData && Shown(data, currency)) Refresh();
+  });
 }
 
 void LianDanLuUI::OnDestroy() {
+  balances_.Clear();
   for (auto& [button, id] : listeners) {
     if (engine::Button* b = button.Get()) b->RemoveListener(id);
   }
@@ -74,108 +78,79 @@ void LianDanLuUI::OnClosing() { DataController::PopupClosed.Raise(); }
 
 // ---- Showing the furnace -------------------------------------------------------------
 
-bool LianDanLuUI::AtLastLevel() const {
-  return DataController::Player.lianDanluLevel >= static_cast<std::int32_t>(GlobalConfig::LianDanLuConfig.size()) - 1;
-}
+bool LianDanLuUI::AtLastLevel() const { return LianDanLuRules::Query().atLastLevel; }
 
 void LianDanLuUI::Refresh() {
-  const auto& rows = GlobalConfig::LianDanLuConfig;
-  hasData = !rows.empty();
+  const LianDanLuRules::Offer offer = LianDanLuRules::Query();
+  hasData = offer.hasFurnace;
   if (!hasData) return;
-  // A level beyond the table (a save from before the table shrank) shows
-  // the last furnace.
-  const auto level = static_cast<std::size_t>(
-      std::clamp<std::int64_t>(DataController::Player.lianDanluLevel, 0, static_cast<std::int64_t>(rows.size()) - 1));
-  data = rows[level];
+  data = offer.furnace;
 
   SetText(nameText, data.name);
   SetText(probailityText, engine::Format(LianDanTexts::kProbailityFormat,
                                          NumberText::FormatFixed(data.probaility * 100.f, LianDanTexts::kPercentDecimals)));
-  SetText(bestProbailityText, engine::Format(LianDanTexts::kBestProbailityFormat,
-                                             Number::FromFloat(data.bestProbaility * 100.f) +
-                                                 DataController::GetAmount(Ids::kQigan)));
+  SetText(bestProbailityText, engine::Format(LianDanTexts::kBestProbailityFormat, offer.bestPercent));
   SetText(xtCostText, engine::Format(LianDanTexts::kUpgradeCostFormat, DataController::GetAmount(Ids::kFurnaceMaterial),
                                      data.upgradeCount));
   SetText(danNameText, engine::Format(LianDanTexts::kDanNameFormat, data.danName));
   SetText(danCountText, engine::Format(LianDanTexts::kDanCountFormat, data.danCount));
   ShowCost(data.cost, 0, lingshiCostText, lingshiCostIcon);
   ShowCost(data.cost, 1, lingcaoCostText, lingcaoCostIcon);
-  SetText(addExpText, engine::Format(LianDanTexts::kAddExpFormat, data.danName, PillExp(data.danMultExp)));
-  SetText(addBestExpText, engine::Format(LianDanTexts::kAddBestExpFormat, data.danName,
-                                         PillExp(std::int64_t{3} * data.danMultExp)));
-  SetActive(useFireToggle, DataController::Player.useLiandanFire);
-  SetText(fireText, engine::Format(LianDanTexts::kFireFormat, DataController::GetAmount(Ids::kFurnaceFire)));
+  SetText(addExpText, engine::Format(LianDanTexts::kAddExpFormat, data.danName, offer.normalExp));
+  SetText(addBestExpText, engine::Format(LianDanTexts::kAddBestExpFormat, data.danName, offer.bestExp));
+  SetActive(useFireToggle, offer.fireOn);
+  SetText(fireText, engine::Format(LianDanTexts::kFireFormat, offer.fireHeld));
 
-  const bool last = AtLastLevel();
-  if (engine::Button* b = upgradeButton.Get()) b->Owner()->SetActive(!last);
-  SetActive(maxLevelObj, last);
+  if (engine::Button* b = upgradeButton.Get()) {
+    b->Owner()->SetActive(!offer.atLastLevel);
+    PriceButton::ApplyLook(b->Owner(), LianDanTexts::kUpgradeSprite, offer.upgradeAffordable);
+  }
+  SetActive(maxLevelObj, offer.atLastLevel);
+  if (engine::Button* b = brewButton.Get()) {
+    PriceButton::ApplyLook(b->Owner(), LianDanTexts::kBrewSprite, offer.brewAffordable);
+  }
 }
 
 // ---- Brewing ---------------------------------------------------------------------------
 
 void LianDanLuUI::OnLianDan() {
   if (!hasData || IsClosing()) return;
-  if (DataController::Player.useLiandanFire && !DataController::CanAfford(OneFire())) return;
-  if (!DataController::CanAffordAll(data.cost)) return;
-  for (const Currency& entry : data.cost) DataController::Spend(entry, PopupType::LianDanLu);
-  lastOutcome = Brew();
-  Refresh();
-  DataController::AddMissionProgress(MissionType::liandan);
-  DataController::Player.lianDanCount += 1;
-}
-
-LianDanLuUI::Outcome LianDanLuUI::Brew() {
-  const float v = GameRandom::Value();
-  const float bestChance =
-      data.bestProbaility + static_cast<float>(DataController::GetAmount(Ids::kQigan).rawValue) / 100.f;
-  const std::string exp(Ids::kExp);
-  if (v < bestChance) {
-    DataController::Add(Currency(exp, PillExp(std::int64_t{3} * data.danMultExp)), PopupType::LianDanLu);
-    return Outcome::Best;
+  const LianDanLuRules::BrewResult brewed = LianDanLuRules::Brew();
+  if (!brewed.result) {
+    ShowRefusal(brewed.result);
+    return;
   }
-  if (v < data.probaility) {
-    DataController::Add(Currency(exp, PillExp(data.danMultExp)), PopupType::LianDanLu);
-    return Outcome::Normal;
-  }
-  if (DataController::Player.useLiandanFire) {
-    // The fire turns the failure into a normal pill and is used up doing
-    // so (the brew checked that one is in stock).
-    if (DataController::GetAmount(Ids::kFurnaceFire) >= OneFire().count) {
-      DataController::Spend(OneFire(), PopupType::LianDanLu);
+  lastOutcome = brewed.outcome;
+  if (brewed.outcome == Outcome::Failed) {
+    if (GameController* controller = GameController::Instance()) {
+      controller->ShowToast(std::string(LianDanTexts::kBrewFailed));
     }
-    DataController::Add(Currency(exp, PillExp(data.danMultExp)), PopupType::LianDanLu);
-    return Outcome::Rescued;
   }
-  if (GameController* controller = GameController::Instance()) {
-    controller->ShowToast(std::string(LianDanTexts::kBrewFailed));
-  }
-  return Outcome::Failed;
+  Refresh();
 }
 
 // ---- Upgrading and the fire switch ---------------------------------------------------------
 
 void LianDanLuUI::OnUpgrade() {
   if (!hasData || IsClosing()) return;
-  // The last level has nothing to upgrade to; nothing is taken for it.
-  if (AtLastLevel()) return;
-  const Currency cost(std::string(Ids::kFurnaceMaterial), Number(data.upgradeCount));
-  if (!DataController::CanAfford(cost)) return;
-  DataController::Spend(cost, PopupType::LianDanLu);
-  const std::int32_t last = static_cast<std::int32_t>(GlobalConfig::LianDanLuConfig.size()) - 1;
-  std::int32_t level = DataController::Player.lianDanluLevel + 1;
-  if (level < 1) {
-    level = 1;
-  } else if (level > last) {
-    level = last;
+  const RuleResult result = LianDanLuRules::Upgrade();
+  if (!result) {
+    ShowRefusal(result);
+    return;
   }
-  DataController::Player.lianDanluLevel = level;
   Refresh();
 }
 
 void LianDanLuUI::OnUseFire() {
   if (IsClosing()) return;
-  DataController::Player.useLiandanFire = !DataController::Player.useLiandanFire;
+  const RuleResult result = LianDanLuRules::ToggleFire();
+  if (!result) {
+    ShowRefusal(result);
+    return;
+  }
   SetActive(useFireToggle, DataController::Player.useLiandanFire);
+  // The fire switch decides whether a brew needs fire.
+  if (hasData) Refresh();
 }
 
 }  // namespace TOLVE

@@ -1,22 +1,14 @@
 #pragma once
-// LianDanLuUI: the alchemy furnace. The player brews pills for experience
-// and upgrades the furnace level by level.
+// LianDanLuUI: the alchemy furnace. The player brews pills for experience,
+// upgrades the furnace level by level and switches the pill fire.
 //
-// The furnace in use is the row of the furnace table at the player's
-// furnace level (a position in the table). A brew pays every entry of the
-// row's cost and rolls once: below the perfect chance (the row's best
-// chance plus Qi Sense / 100) a perfect pill gives 3 x the pill's
-// multiplier x the experience of a tap; below the success chance a normal
-// pill gives the multiplier x the experience of a tap; anything else fails.
-// Every brew that was paid counts for the daily missions and the player's
-// brew total, whatever its outcome.
-//
-// Pill fire: while the fire switch is on, a brew needs one pill fire in
-// stock, and a roll that would fail gives a normal pill instead; that
-// rescue burns the one fire. Brews that succeed on their own keep it.
-//
+// What a brew costs, rolls and pays, the upgrade and the fire switch are
+// LianDanLuRules' (core/rules/LianDanLuRules.h); the panel shows its query,
+// acts through it and shows the outcome: a failed brew's toast, a refusal's
+// "Not enough ..." toast. The brew and upgrade buttons look unpayable while
+// their prices are not covered, following the balances they are paid in.
 // The last furnace level offers no upgrade: its upgrade button gives way
-// to a highest-level mark, and an upgrade asked for there takes nothing.
+// to a highest-level mark.
 
 #include <cstdint>
 #include <utility>
@@ -24,6 +16,7 @@
 
 #include "core/config/ConfigRecords.h"
 #include "core/controllers/Popup.h"
+#include "core/rules/LianDanLuRules.h"
 #include "engine/base/Event.h"
 #include "engine/core/Object.h"
 
@@ -38,7 +31,7 @@ namespace TOLVE {
 
 class LianDanLuUI : public Popup {
  public:
-  enum class Outcome { Best, Normal, Rescued, Failed };
+  using Outcome = LianDanLuRules::Outcome;
 
   // ---- Set in the template ----------------------------------------------------
   engine::Ref<engine::Text> nameText;
@@ -86,12 +79,12 @@ class LianDanLuUI : public Popup {
 
  private:
   void Refresh();
-  Outcome Brew();
   void Listen(const engine::Ref<engine::Button>& button, void (LianDanLuUI::*handler)());
 
   bool hasData = false;
   Outcome lastOutcome = Outcome::Failed;
   std::vector<std::pair<engine::Ref<engine::Button>, engine::ListenerId>> listeners;
+  engine::Subscriptions balances_;
 };
 
 }  // namespace TOLVE

@@ -27,6 +27,10 @@ inline constexpr std::string_view kFireFormat = "Pill Fire ({0})";
 // The toast of a brew that failed.
 inline constexpr std::string_view kBrewFailed = "The pill crumbled to ash.";
 
+// The looks of the brew and upgrade buttons while their prices are covered.
+inline constexpr std::string_view kBrewSprite = "sprites/ui/btn_primary";
+inline constexpr std::string_view kUpgradeSprite = "sprites/ui/btn_secondary";
+
 // Decimals shown in the success chance.
 inline constexpr int kPercentDecimals = 1;
 

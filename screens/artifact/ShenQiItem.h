@@ -1,23 +1,16 @@
 #pragma once
 // ShenQiItem: one artifact of the artifact panel.
 //
-// An artifact is bought once and then levelled without limit, paid in the
-// currency of its base price (its own material, "<artifact id>_sp", found in
-// secret realms); at level L it adds incomeBase + incomeAdd x L to the tap
-// bonus, and the upgrade from L costs priceBase + priceAdd x (L + 1). Each
-// purchase and upgrade raises the main screen's click-bonus event; the
-// first purchase also counts the artifact among those owned.
+// What an artifact costs and gives is ShenQiRules'
+// (core/rules/ShenQiRules.h); the row shows its offer and buys through it.
+// Each artifact is paid in its own material, found in secret realms.
 //
-// The percentages are worked out in single precision and floored, as the
-// player's bonus itself is summed in single precision.
-//
-// Rows neither listen to events nor refresh each other: after a purchase
-// only the row bought from is redrawn.
+// Rows neither refresh each other nor redraw their texts on their own:
+// after a purchase only the row bought from is redrawn; the button's look
+// follows the balance of the material.
 
-#include <cstdint>
-
-#include "core/amount/Number.h"
 #include "core/config/ConfigRecords.h"
+#include "engine/base/Event.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "screens/common/ButtonListeners.h"
@@ -50,18 +43,13 @@ class ShenQiItem : public engine::Component {
   // Buys the artifact, or upgrades it once owned.
   void OnShenQiGetClick();
 
-  // ---- Rules --------------------------------------------------------------------
-  std::int32_t Level() const;
-  // floor(incomeBase x 100 + (incomeAdd x level) x 100) in single precision.
-  static std::int32_t BonusPercent(const ShenQiData& artifact, std::int32_t level);
-  static Number Price(const ShenQiData& artifact, bool owned, std::int32_t level);
-
  protected:
   void OnCreate() override;
   void OnDestroy() override;
 
  private:
   ButtonListeners buttons_;
+  engine::Subscriptions balances_;
 };
 
 }  // namespace TOLVE

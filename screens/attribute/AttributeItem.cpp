@@ -1,7 +1,7 @@
 #include "screens/attribute/AttributeItem.h"
 
 #include "core/CommonTexts.h"
-#include "core/GameIds.h"
+#include "core/rules/AttributeRules.h"
 #include "core/controllers/ResourceManager.h"
 #include "core/state/DataController.h"
 #include "engine/core/SceneObject.h"
@@ -13,12 +13,6 @@
 #include "screens/common/RowIcons.h"
 
 namespace TOLVE {
-
-std::string AttributeItem::LockKey(const std::string& attributeId) {
-  return attributeId + std::string(Ids::kLockSuffix);
-}
-
-bool AttributeItem::IsLocked(const std::string& attributeId) { return DataController::Load(LockKey(attributeId), false); }
 
 void AttributeItem::OnCreate() {
   currencySet_ = engine::Subscription(DataController::CurrencySet, [this](Currency c) { OnCurrencySet(c); });
@@ -50,7 +44,7 @@ void AttributeItem::Refresh() {
     text->SetText(std::string(AttributeTexts::kNamePrefix) + grade + std::string(AttributeTexts::kSecondSeparator) +
                   TierName(n) + std::string(AttributeTexts::kSuffix));
   }
-  if (engine::SceneObject* lock = lockObj.Get()) lock->SetActive(IsLocked(data.id));
+  if (engine::SceneObject* lock = lockObj.Get()) lock->SetActive(AttributeRules::IsLocked(data.id));
 }
 
 std::string AttributeItem::TierName(std::int32_t value) const {
@@ -67,7 +61,7 @@ void AttributeItem::OnCurrencySet(const Currency& value) {
 }
 
 void AttributeItem::OnLockClick() {
-  DataController::Save(LockKey(data.id), !IsLocked(data.id));
+  if (!AttributeRules::ToggleLock(data.id)) return;
   Refresh();
   if (AttributeUI* panel = owner.Get()) panel->ShowCosts();
 }

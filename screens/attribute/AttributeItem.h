@@ -4,6 +4,7 @@
 // that keeps the attribute out of the next re-rolls (and raises their
 // price).
 //
+// The lock and the re-roll are AttributeRules' (core/rules/AttributeRules.h).
 // The row redraws itself whenever its attribute's balance is set (the
 // re-roll sets it), from its creation to its destruction.
 
@@ -50,12 +51,8 @@ class AttributeItem : public engine::Component {
   std::string TierName(std::int32_t value) const;
   // Redraws when the currency set is this row's attribute.
   void OnCurrencySet(const Currency& value);
-  // Flips and saves the lock, redraws, and has the panel show the new price.
+  // Flips the lock, redraws, and has the panel show the new price.
   void OnLockClick();
-
-  // The save key of an attribute's lock flag, and the flag itself.
-  static std::string LockKey(const std::string& attributeId);
-  static bool IsLocked(const std::string& attributeId);
 
  protected:
   void OnCreate() override;

@@ -27,4 +27,9 @@ inline constexpr std::string_view kRerollCostFormat = "{0}/{1}";
 // The spirit stones the locks add: {0} the amount.
 inline constexpr std::string_view kLingshiCostFormat = "{0}";
 
+// The re-roll button's look while it can be paid.
+inline constexpr std::string_view kRerollSprite = "sprites/ui/btn_primary";
+// A re-roll with every attribute locked.
+inline constexpr std::string_view kAllLockedToast = "Unlock an attribute to re-roll";
+
 }  // namespace TOLVE::AttributeTexts

@@ -7,6 +7,7 @@
 #include "core/GameIds.h"
 #include "core/config/GlobalConfig.h"
 #include "core/controllers/ResourceManager.h"
+#include "core/rules/AttributeRules.h"
 #include "core/state/DataController.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
@@ -15,8 +16,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "screens/attribute/AttributeItem.h"
-#include "screens/attribute/AttributeRoll.h"
 #include "screens/attribute/AttributeTexts.h"
+#include "screens/common/PriceButton.h"
+#include "screens/common/RuleFeedback.h"
 
 namespace TOLVE {
 
@@ -24,9 +26,14 @@ void AttributeUI::OnCreate() {
   if (engine::Button* b = changeButton.Get()) changeListener = b->AddListener([this] { OnChangeAttributeClick(); });
   if (engine::Button* b = closeButton.Get()) closeListener = b->AddListener([this] { Close(); });
   AddBackControl(closeButton.Get());
+  // The pills and stones held change the price texts and the button's look.
+  PriceButton::FollowBalances(balances_, [this](const std::string& currency) {
+    if (currency == Ids::kRerollCurrency || currency == Ids::kLingshi) ShowCosts();
+  });
 }
 
 void AttributeUI::OnDestroy() {
+  balances_.Clear();
   if (engine::Button* b = changeButton.Get()) b->RemoveListener(changeListener);
   if (engine::Button* b = closeButton.Get()) b->RemoveListener(closeListener);
   Popup::OnDestroy();
@@ -75,51 +82,34 @@ void AttributeUI::BuildRows() {
   }
 }
 
-std::vector<Currency> AttributeUI::GetRerollCost() const {
-  std::int32_t locked = 0;
-  for (const AttributeData& data : GlobalConfig::AttributeConfig) {
-    if (AttributeItem::IsLocked(data.id)) ++locked;
-  }
-  const std::string pill(Ids::kRerollCurrency);
-  if (locked == 0) return {Currency(pill, Number(1))};
-  return {Currency(pill, Number(locked)),
-          Currency(std::string(Ids::kLingshi), Number(static_cast<std::int64_t>(kLingshiPerLock) * locked))};
-}
+std::vector<Currency> AttributeUI::GetRerollCost() const { return AttributeRules::RerollCost(); }
 
 void AttributeUI::ShowCosts() {
-  Number pills(0);
-  Number stones(0);
-  for (const Currency& entry : GetRerollCost()) {
-    if (entry.currency == Ids::kRerollCurrency) pills = pills + entry.count;
-    if (entry.currency == Ids::kLingshi) stones = stones + entry.count;
-  }
+  const AttributeRules::Offer offer = AttributeRules::Query();
   if (engine::Text* text = qysCostText.Get()) {
-    text->SetText(engine::Format(AttributeTexts::kRerollCostFormat, DataController::GetAmount(Ids::kRerollCurrency),
-                                 pills));
+    text->SetText(engine::Format(AttributeTexts::kRerollCostFormat, offer.pillsHeld, offer.pills));
   }
-  const bool stonesDue = stones > Number(0);
+  const bool stonesDue = offer.stones > Number(0);
   if (engine::Text* text = lingshiCostText.Get()) {
-    text->SetText(stonesDue ? engine::Format(AttributeTexts::kLingshiCostFormat, stones) : std::string(Texts::kBlank));
+    text->SetText(stonesDue ? engine::Format(AttributeTexts::kLingshiCostFormat, offer.stones) : std::string(Texts::kBlank));
   }
   if (engine::SceneObject* chip = lingshiCostObj.Get()) chip->SetActive(stonesDue);
+  if (engine::Button* b = changeButton.Get()) {
+    PriceButton::ApplyLook(b->Owner(), AttributeTexts::kRerollSprite, offer.affordable && offer.anyUnlocked);
+  }
 }
 
 void AttributeUI::OnChangeAttributeClick() {
-  const std::vector<Currency> cost = GetRerollCost();
-  if (!DataController::CanAffordAll(cost)) return;
-  for (const Currency& entry : cost) DataController::Spend(entry, PopupType::Attribute);
-  Reroll();
-  ShowCosts();
-  DataController::AddMissionProgress(MissionType::nitiangaiming);
-}
-
-void AttributeUI::Reroll() {
-  for (const AttributeData& data : GlobalConfig::AttributeConfig) {
-    if (AttributeItem::IsLocked(data.id)) continue;
-    if (const auto value = AttributeRoll::DrawValue(data)) {
-      DataController::SetAmount(Currency(data.id, Number(*value)));
-    }
+  const RuleResult result = AttributeRules::Reroll();
+  if (result.refusal == RuleRefusal::NotAvailable) {
+    DataController::SendToast(std::string(AttributeTexts::kAllLockedToast));
+    return;
   }
+  if (!result) {
+    ShowRefusal(result);
+    return;
+  }
+  ShowCosts();
 }
 
 void AttributeUI::OnClosing() { DataController::PopupClosed.Raise(); }

@@ -1,14 +1,10 @@
 #pragma once
 // AttributeUI: the attribute panel. It lists one row per attribute of the
-// attribute table and re-rolls every attribute the player has not locked.
-//
-// A re-roll costs one re-roll pill while nothing is locked; with k
-// attributes locked it costs k pills and 3000 k spirit stones. Each
-// unlocked attribute then draws a tier by weight and a value inside it
-// (AttributeRoll.h), which is saved as the attribute's balance; locked
-// attributes keep theirs. Every re-roll counts for the daily missions.
+// attribute table and re-rolls every attribute the player has not locked,
+// through AttributeRules (core/rules/AttributeRules.h): the panel shows the
+// price, which grows with the locks, and the re-roll button looks
+// unpayable while the price is not covered or every attribute is locked.
 
-#include <cstdint>
 #include <vector>
 
 #include "core/amount/Currency.h"
@@ -28,9 +24,6 @@ class AttributeItem;
 
 class AttributeUI : public Popup {
  public:
-  // Spirit stones each locked attribute adds to the price of a re-roll.
-  static constexpr std::int32_t kLingshiPerLock = 3000;
-
   // ---- Set in the template ----------------------------------------------------
   engine::Ref<engine::SceneObject> itemParent;
   engine::Ref<engine::Text> qysCostText;
@@ -45,12 +38,11 @@ class AttributeUI : public Popup {
 
   // The price of the next re-roll: the pills, then (with locks) the stones.
   std::vector<Currency> GetRerollCost() const;
+  // The price texts and the re-roll button's look.
   void ShowCosts();
-  // Pays the price and re-rolls; a price that cannot be paid stops it with
-  // the not-enough toast before anything is spent.
+  // Re-rolls; a price that cannot be paid, or nothing left unlocked, stops
+  // it with a toast before anything is spent.
   void OnChangeAttributeClick();
-  // Draws new values for the unlocked attributes.
-  void Reroll();
 
   // The rows built when the panel last became visible.
   const std::vector<engine::Ref<AttributeItem>>& Items() const { return items; }
@@ -65,6 +57,7 @@ class AttributeUI : public Popup {
   void BuildRows();
 
   std::vector<engine::Ref<AttributeItem>> items;
+  engine::Subscriptions balances_;
   engine::ListenerId changeListener = 0;
   engine::ListenerId closeListener = 0;
 };

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "screens/common/PriceButton.h"
+
 namespace engine {
 class Image;
 }  // namespace engine
@@ -19,13 +21,11 @@ inline constexpr std::string_view kUpgradeText = "Upgrade";
 inline constexpr std::string_view kObtainedFormat = "{0} is yours!";
 
 // The button's looks: price not affordable, owned (upgrade), not owned (buy).
-inline constexpr std::string_view kUnaffordableSprite = "sprites/ui/btn_disabled";
+inline constexpr std::string_view kUnaffordableSprite = PriceButton::kUnpayableSprite;
 inline constexpr std::string_view kOwnedSprite = "sprites/ui/btn_secondary";
 inline constexpr std::string_view kBuySprite = "sprites/ui/btn_primary";
 
-// Gives the button image the look of its state. The three looks share one
-// shape; a look loaded without slice borders takes those of the image's
-// current sprite, so the button keeps its corners.
+// Gives the button image the look of its state (PriceButton::ApplyLook).
 void ApplyButtonLook(engine::Image& image, bool owned, bool affordable);
 
 }  // namespace TOLVE::OwnedRow

@@ -5,9 +5,7 @@
 #include "core/CommonTexts.h"
 #include "core/GameIds.h"
 #include "core/amount/NumberTexts.h"
-#include "core/config/GlobalConfig.h"
 #include "core/controllers/AdManager.h"
-#include "core/controllers/AudioController.h"
 #include "core/controllers/GameController.h"
 #include "core/controllers/ResourceManager.h"
 #include "core/state/DataController.h"
@@ -17,24 +15,25 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/common/FloatText.h"
+#include "screens/common/OwnedRow.h"
+#include "screens/common/PriceButton.h"
 #include "screens/common/RowIcons.h"
+#include "screens/common/RuleFeedback.h"
 #include "screens/common/SafeCalls.h"
 #include "screens/companion/DaoLvTexts.h"
 
 namespace TOLVE {
 
-namespace {
-
-std::string LevelKey(const std::string& id) { return id + std::string(Ids::kLevelSuffix); }
-std::string StarKey(const std::string& id) { return id + std::string(Ids::kStarSuffix); }
-
-}  // namespace
+using DaoLvRules::Action;
 
 // ---- Life cycle -------------------------------------------------------------------
 
 void DaoLvItem::OnCreate() {
   listeners_.Add(DataController::DaoLvChanged, [this] {
     if (!data.id.empty()) Refresh();
+  });
+  PriceButton::FollowBalances(listeners_, [this](const std::string& currency) {
+    if (!data.id.empty() && currency == priceCurrency_) ShowButtonLooks(DaoLvRules::Query(data));
   });
   buttons_.Add(getBtn.Get(), [this] { OnGetClick(); });
   buttons_.Add(videoBtn.Get(), [this] { OnVideoClick(); });
@@ -59,93 +58,64 @@ void DaoLvItem::Setup(const DaoLvData& record) {
   Refresh();
 }
 
-// ---- Saved state ------------------------------------------------------------------
-
-std::int32_t DaoLvItem::StoredLevel(const std::string& id, std::int32_t defaultLevel) {
-  return DataController::Load(LevelKey(id), defaultLevel);
-}
-
-std::int32_t DaoLvItem::StoredStars(const std::string& id) { return DataController::Load(StarKey(id), std::int32_t{0}); }
-
-bool DaoLvItem::IsUnlockSource(const DaoLvData& other) const { return other.id == data.unlock.currency; }
-
-bool DaoLvItem::IsLocked() const {
-  if (data.unlock.currency.empty()) return false;
-  for (const DaoLvData& other : GlobalConfig::DaoLvConfig) {
-    if (!IsUnlockSource(other)) continue;
-    // Another card reads the level as 0 until an upgrade has stored one.
-    return static_cast<std::int64_t>(StoredLevel(other.id, 0)) < data.unlock.count.rawValue;
-  }
-  return false;
-}
-
 // ---- Drawing ----------------------------------------------------------------------
 
 void DaoLvItem::Refresh() {
-  // 1. The lock.
-  const bool locked = IsLocked();
-  if (locked) {
-    for (const DaoLvData& other : GlobalConfig::DaoLvConfig) {
-      if (!IsUnlockSource(other)) continue;
-      SetText(lockText, engine::Format(DaoLvTexts::kLockFormat, other.name, data.unlock.count.rawValue));
-      break;
-    }
-  }
-  SetActive(lockImage, locked);
+  const DaoLvRules::Card card = DaoLvRules::Query(data);
 
-  // 2. The saved state.
-  const bool obtained = DataController::IsObtained(data.id);
-  const std::int32_t level = StoredLevel(data.id, 1);
-  const std::int32_t starCount = StoredStars(data.id);
+  // The lock.
+  if (card.locked) SetText(lockText, engine::Format(DaoLvTexts::kLockFormat, card.lockedBy, card.lockLevel));
+  SetActive(lockImage, card.locked);
 
-  // 3., 4. Level and income.
+  // Level and income.
   SetActive(priceObj, true);
-  SetText(levelText, std::to_string(level) + std::string(DaoLvTexts::kLevelSuffix));
-  const std::string income =
-      obtained ? (data.incomeBase.count + data.incomeAdd.count * (level - 1)).ToString()
-               : std::string(NumberTexts::kZeroAmount);
+  SetText(levelText, engine::Format(DaoLvTexts::kLevelFormat, card.level, DaoLvRules::kMaxLevel));
+  const std::string income = card.obtained ? card.income.ToString() : std::string(NumberTexts::kZeroAmount);
   SetText(incomeText, engine::Format(DaoLvTexts::kIncomeFormat, income));
 
-  // 5. Stars.
+  // Stars.
   for (std::size_t i = 0; i < stars.size(); ++i) {
-    SetActive(stars[i], static_cast<std::int64_t>(i) < starCount);
+    SetActive(stars[i], static_cast<std::int64_t>(i) < card.stars);
   }
 
-  // 6. Buttons and price.
+  // Buttons and price.
   auto showPrice = [this](const std::string& currencyId, std::string text) {
     SetText(priceText, std::move(text));
     SetCurrencyIcon(priceIcon, currencyId);
   };
-  if (!obtained) {
-    const bool byVideo = data.priceBase.currency == Ids::kVideoPrice;
-    SetActive(getBtn, !byVideo);
-    SetActive(videoBtn, byVideo);
-    SetActive(upgradeBtn, false);
-    SetActive(starBtn, false);
-    SetActive(priceObj, !byVideo);
-    if (!byVideo) showPrice(data.priceBase.currency, data.priceBase.count.ToString());
-    return;
+  SetActive(getBtn, card.action == Action::Get);
+  SetActive(videoBtn, card.action == Action::Video);
+  SetActive(upgradeBtn, card.action == Action::Upgrade);
+  SetActive(starBtn, card.action == Action::Star);
+  if (!card.obtained) {
+    SetActive(priceObj, card.action == Action::Get);
+    if (card.action == Action::Get) showPrice(card.price.currency, card.price.count.ToString());
+  } else {
+    if (card.level >= DaoLvRules::kMaxLevel) SetActive(fullStarBtn, card.action == Action::FullStar);
+    // Upgrades paid in another currency keep the price text shown before.
+    if (card.price.currency == Ids::kLingshi) {
+      showPrice(card.price.currency, card.price.count.ToString() + std::string(DaoLvTexts::kPriceSuffix));
+    }
   }
-  SetActive(getBtn, false);
-  SetActive(videoBtn, false);
-  const bool capped = level >= DaoLvRules::kMaxLevel;
-  SetActive(upgradeBtn, !capped);
-  SetActive(starBtn, capped && starCount < DaoLvRules::kMaxStars);
-  if (capped) SetActive(fullStarBtn, starCount >= DaoLvRules::kMaxStars);
-  // Upgrades paid in another currency keep the price text shown before.
-  if (data.priceAdd.currency == Ids::kLingshi) {
-    showPrice(data.priceAdd.currency,
-              (data.priceBase.count + data.priceAdd.count * level).ToString() + std::string(DaoLvTexts::kPriceSuffix));
-  }
+  ShowButtonLooks(card);
+}
+
+void DaoLvItem::ShowButtonLooks(const DaoLvRules::Card& card) {
+  priceCurrency_ = card.price.currency;
+  PriceButton::ApplyLook(getBtn.Get(), OwnedRow::kBuySprite, card.action != Action::Get || card.affordable);
+  PriceButton::ApplyLook(upgradeBtn.Get(), OwnedRow::kBuySprite, card.action != Action::Upgrade || card.affordable);
 }
 
 // ---- Obtaining --------------------------------------------------------------------
 
 void DaoLvItem::OnGetClick() {
   PlaySfx(SfxType::button);
-  if (DataController::IsObtained(data.id)) return;
-  if (!DataController::CanAfford(data.priceBase)) return;
-  GrantCompanion(&data.priceBase);
+  const RuleResult result = DaoLvRules::Obtain(data);
+  if (!result) {
+    ShowRefusal(result);
+    return;
+  }
+  ShowObtained();
 }
 
 void DaoLvItem::OnVideoClick() { WatchVideoThen(&DaoLvItem::GrantByVideo); }
@@ -164,19 +134,13 @@ void DaoLvItem::WatchVideoThen(void (DaoLvItem::*reward)()) {
 }
 
 void DaoLvItem::GrantByVideo() {
-  if (DataController::IsObtained(data.id)) return;
-  GrantCompanion(nullptr);
+  if (DaoLvRules::ObtainByVideo(data)) ShowObtained();
 }
 
-void DaoLvItem::GrantCompanion(const Currency* price) {
-  DataController::MarkObtained(data.id, RewardType::daolv);
-  DataController::Player.daoLvSecondAddExp = DataController::Player.daoLvSecondAddExp + data.incomeBase.count;
-  if (price) DataController::Spend(*price, PopupType::DaoLv);
+void DaoLvItem::ShowObtained() {
   if (GameController* gc = GameController::Instance()) {
     gc->ShowReward(RewardType::daolv, data.id, std::string(Texts::kBlank), nullptr);
   }
-  DataController::DaoLvChanged.Raise();
-  DataController::AddMissionProgress(MissionType::daolv);
   Refresh();
 }
 
@@ -184,26 +148,14 @@ void DaoLvItem::GrantCompanion(const Currency* price) {
 
 void DaoLvItem::OnUpgradeClick() {
   PlaySfx(SfxType::button);
-  const std::int32_t level = StoredLevel(data.id, 1);
-  if (!DataController::IsObtained(data.id) || level >= DaoLvRules::kMaxLevel) return;
-  const Currency cost(data.priceAdd.currency, data.priceBase.count + data.priceAdd.count * level);
-  if (!DataController::CanAfford(cost)) return;
-  PlaySfx(SfxType::upgrade);
-  DataController::Save(LevelKey(data.id), level + 1);
-  PlayerInfo& player = DataController::Player;
-  player.daoLvSecondAddExp = player.daoLvSecondAddExp + Number(data.incomeAdd.count.rawValue);
-  if (level == DaoLvRules::kLevel100From) {
-    player.daolvAddClick += data.star1AddClick;
-    DataController::Save(StarKey(data.id), std::int32_t{1});
-    ShowClickBonusReward(data.star1AddClick);
-  } else if (level == DaoLvRules::kLevel20From) {
-    player.daolvAddClick += data.lv20AddClick;
-    ShowClickBonusReward(data.lv20AddClick);
+  const DaoLvRules::Grant upgraded = DaoLvRules::Upgrade(data);
+  if (!upgraded.result) {
+    ShowRefusal(upgraded.result);
+    return;
   }
-  DataController::Spend(cost, PopupType::DaoLv);
-  DataController::DaoLvChanged.Raise();
+  PlaySfx(SfxType::upgrade);
+  if (upgraded.bonusGranted) ShowClickBonusReward(upgraded.clickBonus);
   Refresh();
-  DataController::AddMissionProgress(MissionType::daolv);
 }
 
 void DaoLvItem::ShowClickBonusReward(float fraction) {
@@ -218,20 +170,9 @@ void DaoLvItem::ShowClickBonusReward(float fraction) {
 void DaoLvItem::OnStarClick() { WatchVideoThen(&DaoLvItem::AddStar); }
 
 void DaoLvItem::AddStar() {
-  const std::int32_t earned = StoredStars(data.id);
-  if (earned >= DaoLvRules::kMaxStars) return;
-  DataController::Save(StarKey(data.id), earned + 1);
-  float bonus = 0.0f;
-  switch (earned) {
-    case 1: bonus = data.star2AddClick; break;
-    case 2: bonus = data.star3AddClick; break;
-    case 3: bonus = data.star4AddClick; break;
-    case 4: bonus = data.star5AddClick; break;
-    default: break;
-  }
-  DataController::Player.daolvAddClick += bonus;
-  ShowClickBonusReward(bonus);
-  DataController::DaoLvChanged.Raise();
+  const DaoLvRules::Grant starred = DaoLvRules::AddStar(data);
+  if (!starred.result) return;
+  ShowClickBonusReward(starred.clickBonus);
   Refresh();
 }
 

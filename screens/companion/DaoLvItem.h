@@ -1,25 +1,19 @@
 #pragma once
 // DaoLvItem: one companion card of the companion screen.
 //
-// A companion is obtained once, for its price or by watching a rewarded
-// video, and from then on adds experience a second. It is levelled from 1
-// to 100 at a price that grows by a fixed step a level; reaching level 20
-// and level 100 each grant a click bonus, level 100 lights the first of
-// five stars, and stars 2 to 5 are earned one rewarded video each, each
-// with its own click bonus. A card may stay locked until another companion
-// has reached a given stored level; its lock image covers its buttons.
+// What a companion costs, gives and unlocks is DaoLvRules'
+// (core/rules/DaoLvRules.h); the card shows its query and acts through it.
+// A card whose lock is not open shows its lock image over its buttons.
 //
 // Every card refreshes when any card raises DataController::DaoLvChanged,
-// so a lock opens while the screen is shown.
-//
-// Each grant happens once: obtaining, the upgrade past the last level and
-// a star past the fifth do nothing, whatever taps or late video bonuses
-// ask for them.
+// so a lock opens while the screen is shown, and the price buttons follow
+// the balance they are paid in.
 
-#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/config/ConfigRecords.h"
+#include "core/rules/DaoLvRules.h"
 #include "engine/base/Event.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -72,16 +66,6 @@ class DaoLvItem : public engine::Component {
   void GrantByVideo();
   void AddStar();
 
-  // The record is the companion this card's lock waits for.
-  bool IsUnlockSource(const DaoLvData& other) const;
-
-  // ---- Saved state ------------------------------------------------------------------
-  // The stored level, or the default when none is stored yet.
-  static std::int32_t StoredLevel(const std::string& id, std::int32_t defaultLevel);
-  static std::int32_t StoredStars(const std::string& id);
-  // The card is locked now.
-  bool IsLocked() const;
-
  protected:
   void OnCreate() override;
   void OnDestroy() override;
@@ -89,11 +73,13 @@ class DaoLvItem : public engine::Component {
  private:
   // The rewarded video, then the reward step if the card is still there.
   void WatchVideoThen(void (DaoLvItem::*reward)());
-  // Obtaining: the flag, the income, the price when there is one (none for
-  // a video), the reward popup, the event and the mission count.
-  void GrantCompanion(const Currency* price);
+  void ShowObtained();
   void ShowClickBonusReward(float fraction);
+  // The looks of the price buttons, from the rules' query.
+  void ShowButtonLooks(const DaoLvRules::Card& card);
 
+  // The currency of the price shown, whose balance the buttons follow.
+  std::string priceCurrency_;
   engine::Subscriptions listeners_;
   ButtonListeners buttons_;
 };

@@ -7,8 +7,8 @@ namespace TOLVE::DaoLvTexts {
 
 inline constexpr std::string_view kCardTemplate = "templates/rows/DaoLvItem";
 
-// After the level on a card: "12/100".
-inline constexpr std::string_view kLevelSuffix = "/100";
+// The level on a card: {0} the level, {1} the last level: "12/100".
+inline constexpr std::string_view kLevelFormat = "{0}/{1}";
 // The experience a second of a card: {0} the amount.
 inline constexpr std::string_view kIncomeFormat = "+{0} Exp/s";
 // After the upgrade price on a card (the currency's icon stands before it).
@@ -20,12 +20,3 @@ inline constexpr std::string_view kClickBonusFormat = "Tap bonus +{0}%";
 inline constexpr std::string_view kAllStarsToast = "All five stars already shine";
 
 }  // namespace TOLVE::DaoLvTexts
-
-namespace TOLVE::DaoLvRules {
-// The last level; the upgrade from 99 reaches it and lights the first star.
-inline constexpr int kMaxLevel = 100;
-inline constexpr int kMaxStars = 5;
-// Levels at which an upgrade grants a click bonus (the level before it).
-inline constexpr int kLevel20From = 19;
-inline constexpr int kLevel100From = 99;
-}  // namespace TOLVE::DaoLvRules

@@ -2,10 +2,7 @@
 
 #include <string>
 
-#include "core/GameIds.h"
-#include "core/config/GlobalConfig.h"
 #include "core/controllers/AdManager.h"
-#include "core/controllers/AudioController.h"
 #include "core/controllers/GameController.h"
 #include "core/controllers/ResourceManager.h"
 #include "core/state/DataController.h"
@@ -15,19 +12,21 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/common/FloatText.h"
+#include "screens/common/OwnedRow.h"
+#include "screens/common/PriceButton.h"
+#include "screens/common/RuleFeedback.h"
 #include "screens/common/SafeCalls.h"
 #include "screens/technique/GongFaTexts.h"
 
 namespace TOLVE {
 
-namespace {
-
-std::string VideoCountKey(const std::string& id) { return id + std::string(Ids::kVideoCountSuffix); }
-
-}  // namespace
+using GongFaRules::PriceKind;
 
 void GongFaItem::OnCreate() {
   listeners_.Add(DataController::RewardObtained, [this](RewardType type) { OnRewardObtained(type); });
+  PriceButton::FollowBalances(listeners_, [this](const std::string& currency) {
+    if (!data.id.empty() && currency == data.cost.currency) ShowButtonLook(GongFaRules::Query(data));
+  });
   buttons_.Add(getBtn.Get(), [this] { OnGetClick(); });
   buttons_.Add(videoBtn.Get(), [this] { OnVideoGetClick(); });
 }
@@ -39,21 +38,11 @@ void GongFaItem::OnDestroy() {
 
 void GongFaItem::Setup(const GongFaData& record) {
   data = record;
-  position = 0;
-  const auto& table = GlobalConfig::GongFaConfig;
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    if (table[i].id == data.id) {
-      position = i;
-      break;
-    }
-  }
   Refresh();
 }
 
-std::int32_t GongFaItem::WatchedVideos() const { return DataController::Load(VideoCountKey(data.id), std::int32_t{0}); }
-
 void GongFaItem::Refresh() {
-  const bool learned = DataController::IsObtained(data.id);
+  const GongFaRules::Offer offer = GongFaRules::Query(data);
   SetActive(getBtn, false);
   SetActive(videoBtn, false);
   SetActive(getedTxt, false);
@@ -72,28 +61,35 @@ void GongFaItem::Refresh() {
   SetText(nameText, data.name);
   SetText(descTxt, engine::Format(GongFaTexts::kDescFormat, FloatText::Format(data.addClick * 100.0f)));
 
-  if (learned) {
+  if (offer.learned) {
     SetActive(getedTxt, true);
     return;
   }
-  if (data.cost.currency == Ids::kExp) {
+  if (offer.kind == PriceKind::Experience) {
     SetActive(getBtn, true);
-    SetText(getPriceTxt, data.cost.count.ToString());
-  } else if (data.cost.currency == Ids::kVideoPrice) {
+    SetText(getPriceTxt, offer.price.count.ToString());
+    ShowButtonLook(offer);
+  } else if (offer.kind == PriceKind::Videos) {
     SetActive(videoBtn, true);
-    SetText(videoPriceTxt, engine::Format(GongFaTexts::kVideoCountFormat, WatchedVideos(), data.cost.count.rawValue));
+    SetText(videoPriceTxt, engine::Format(GongFaTexts::kVideoCountFormat, offer.watched, offer.videosNeeded));
   }
-  const std::int32_t unlocked = DataController::Player.unlockGongFaIndex;
-  SetActive(lockImage, unlocked < 0 || position > static_cast<std::size_t>(unlocked));
+  SetActive(lockImage, offer.locked);
   SetText(lockLevelTxt, std::string(GongFaTexts::kLockedText));
 }
 
+void GongFaItem::ShowButtonLook(const GongFaRules::Offer& offer) {
+  if (offer.kind != PriceKind::Experience || offer.learned) return;
+  PriceButton::ApplyLook(getBtn.Get(), OwnedRow::kBuySprite, offer.affordable);
+}
+
 void GongFaItem::OnGetClick() {
-  if (AudioController* audio = AudioController::Instance()) audio->PlaySfx(SfxType::button);
-  if (DataController::IsObtained(data.id)) return;
-  if (!DataController::CanAfford(data.cost)) return;
-  DataController::Spend(data.cost, PopupType::GongFa);
-  Learn();
+  PlaySfx(SfxType::button);
+  const RuleResult result = GongFaRules::LearnForExp(data);
+  if (!result) {
+    ShowRefusal(result);
+    return;
+  }
+  ShowLearned();
 }
 
 void GongFaItem::OnVideoGetClick() {
@@ -109,23 +105,16 @@ void GongFaItem::OnVideoGetClick() {
 }
 
 void GongFaItem::OnVideoWatched() {
-  if (DataController::IsObtained(data.id)) return;
-  const std::int32_t watched = WatchedVideos() + 1;
-  DataController::Save(VideoCountKey(data.id), watched);
-  if (static_cast<std::int64_t>(watched) < data.cost.count.rawValue) {
-    Refresh();
+  const GongFaRules::VideoResult counted = GongFaRules::CountVideo(data);
+  if (!counted.result) return;
+  if (counted.learned) {
+    ShowLearned();
   } else {
-    Learn();
+    Refresh();
   }
 }
 
-void GongFaItem::Learn() {
-  if (DataController::IsObtained(data.id)) return;
-  PlayerInfo& player = DataController::Player;
-  player.unlockGongFaIndex += 1;
-  player.gongfaAddClick += data.addClick;
-  DataController::ClickBonusChanged.Raise();
-  DataController::MarkObtained(data.id, RewardType::gongfa);
+void GongFaItem::ShowLearned() {
   SetActive(getBtn, false);
   SetActive(videoBtn, false);
   SetActive(getedTxt, true);

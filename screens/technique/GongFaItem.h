@@ -1,21 +1,15 @@
 #pragma once
 // GongFaItem: one technique of the technique panel.
 //
-// A technique is learned once, for experience or for a number of watched
-// rewarded videos (the count is kept until it is learned, across sessions),
-// and adds its tap bonus for good. Techniques open one after another: a row
-// below the player's unlocked index shows its lock image over its buttons.
-// Learning raises the main screen's click-bonus event, marks the technique
-// obtained (every row hears it and refreshes, so the next row opens) and
-// shows the reward popup.
-//
-// A technique is learned once: a press or a late video bonus on a learned
-// row pays and grants nothing.
-
-#include <cstddef>
-#include <cstdint>
+// What a technique costs and gives, and which rows are open, is
+// GongFaRules' (core/rules/GongFaRules.h); the row shows its offer and
+// learns through it. A row below the player's unlocked index shows its lock
+// image over its buttons. Learning marks the technique obtained, which
+// every row hears and redraws on (so the next row opens), and shows the
+// reward popup. The experience button follows the balance it is paid in.
 
 #include "core/config/ConfigRecords.h"
+#include "core/rules/GongFaRules.h"
 #include "core/state/RewardType.h"
 #include "engine/base/Event.h"
 #include "engine/core/Component.h"
@@ -53,19 +47,16 @@ class GongFaItem : public engine::Component {
   void OnGetClick();
   void OnVideoGetClick();
   void OnVideoWatched();
-  void Learn();
   void OnRewardObtained(RewardType type);
-
-  // Videos watched so far for this technique.
-  std::int32_t WatchedVideos() const;
 
  protected:
   void OnCreate() override;
   void OnDestroy() override;
 
  private:
-  // The row's place in the technique table.
-  std::size_t position = 0;
+  // The learned mark in place of the buttons, and the reward popup.
+  void ShowLearned();
+  void ShowButtonLook(const GongFaRules::Offer& offer);
 
   engine::Subscriptions listeners_;
   ButtonListeners buttons_;

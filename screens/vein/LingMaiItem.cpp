@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/common/OwnedRow.h"
+#include "screens/common/PriceButton.h"
 #include "screens/common/RowIcons.h"
 #include "screens/common/RuleFeedback.h"
 #include "screens/common/SafeCalls.h"
@@ -26,9 +27,17 @@ namespace TOLVE {
 
 void LingMaiItem::OnCreate() {
   if (engine::Image* image = getBtnImage.Get()) buttons_.Add(image->Owner(), [this] { OnGetClick(); });
+  PriceButton::FollowBalances(balances_, [this](const std::string& currency) {
+    if (data.id.empty() || currency != data.priceBase.currency) return;
+    const LingMaiRules::Offer offer = LingMaiRules::Query(data);
+    if (engine::Image* image = getBtnImage.Get()) OwnedRow::ApplyButtonLook(*image, offer.owned, offer.affordable);
+  });
 }
 
-void LingMaiItem::OnDestroy() { buttons_.Clear(); }
+void LingMaiItem::OnDestroy() {
+  buttons_.Clear();
+  balances_.Clear();
+}
 
 void LingMaiItem::Setup(const LingMaiData& record) {
   data = record;

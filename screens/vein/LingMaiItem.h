@@ -6,11 +6,13 @@
 // level the player has not reached shows its lock image over the row (read
 // once, when the row is built).
 //
-// Rows neither listen to events nor refresh each other: after a purchase
-// only the row bought from is redrawn.
+// Rows neither refresh each other nor redraw their texts on their own:
+// after a purchase only the row bought from is redrawn; the button's look
+// follows the balance the vein is paid in.
 
 #include "core/amount/Number.h"
 #include "core/config/ConfigRecords.h"
+#include "engine/base/Event.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "screens/common/ButtonListeners.h"
@@ -46,7 +48,6 @@ class LingMaiItem : public engine::Component {
   // Buys the vein, or upgrades it once owned.
   void OnGetClick();
 
-
  protected:
   void OnCreate() override;
   void OnDestroy() override;
@@ -55,6 +56,7 @@ class LingMaiItem : public engine::Component {
   void SetLock();
 
   ButtonListeners buttons_;
+  engine::Subscriptions balances_;
 };
 
 }  // namespace TOLVE

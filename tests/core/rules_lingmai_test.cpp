@@ -64,7 +64,9 @@ TEST_F(LingMaiRulesTest, RefusalsChangeNothing) {
     DataController::SetAmount(C("lingshi", c.stones));
     const LingMaiRules::BuyResult result = LingMaiRules::Buy(vein);
     EXPECT_EQ(result.result.refusal, c.why);
-    if (c.why == RuleRefusal::NotEnough) EXPECT_EQ(result.result.shortOf.count.rawValue, 100);
+    if (c.why == RuleRefusal::NotEnough) {
+      EXPECT_EQ(result.result.shortOf.count.rawValue, 100);
+    }
     EXPECT_EQ(Stones(), c.stones);
     EXPECT_FALSE(DataController::IsObtained("vein"));
     EXPECT_EQ(DataController::Player.lingmaiSecondAddExp.rawValue, 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/core/Component.h"
@@ -133,6 +134,105 @@ TEST_F(TaskTest, SubTasksRunInsideTheirParentAndPassExceptionsUp) {
   EXPECT_TRUE(caught);
   harness.StepFrames(1);
   EXPECT_EQ(steps, 3);
+}
+
+Task Quick(int* runs) {
+  ++*runs;
+  co_return;
+}
+
+Task ManyQuickSubTasks(int count, int* runs, bool* done) {
+  for (int i = 0; i < count; ++i) co_await Quick(runs);
+  co_await engine::NextFrame();
+  *done = true;
+}
+
+TEST_F(TaskTest, SubTasksThatFinishAtOnceDoNotGrowTheStack) {
+  // Each sub-task finishes inside its co_await; resuming the parent from
+  // inside every finished child would nest a million frames deep.
+  int runs = 0;
+  bool done = false;
+  host->StartTask(ManyQuickSubTasks(1'000'000, &runs, &done));
+  EXPECT_EQ(runs, 1'000'000);
+  EXPECT_FALSE(done);
+  harness.StepFrames(1);
+  EXPECT_TRUE(done);
+}
+
+// Counts how many of its frames are alive, to show that none is leaked.
+struct FrameGuard {
+  explicit FrameGuard(int* alive) : alive(alive) { ++*alive; }
+  ~FrameGuard() { --*alive; }
+  int* alive;
+};
+
+Task Deepest(std::vector<std::uint64_t>* resumed, int* alive, bool fail) {
+  FrameGuard guard(alive);
+  co_await engine::WaitSeconds(0.1f);
+  resumed->push_back(engine::Time::FrameCount());
+  if (fail) throw std::logic_error("deepest");
+}
+
+Task Middle(std::vector<std::uint64_t>* resumed, int* alive, bool fail) {
+  FrameGuard guard(alive);
+  co_await Deepest(resumed, alive, fail);
+  resumed->push_back(engine::Time::FrameCount());
+  co_await Deepest(resumed, alive, fail);
+  resumed->push_back(engine::Time::FrameCount());
+}
+
+Task Top(std::vector<std::uint64_t>* resumed, int* alive, bool fail, bool* caught) {
+  FrameGuard guard(alive);
+  try {
+    co_await Middle(resumed, alive, fail);
+  } catch (const std::logic_error&) {
+    *caught = true;
+  }
+  resumed->push_back(engine::Time::FrameCount());
+  co_await engine::NextFrame();
+}
+
+TEST_F(TaskTest, NestedSubTasksResumeTheirParentsInTheFrameTheyFinish) {
+  struct Case {
+    bool fail;
+    std::vector<std::uint64_t> resumed;  // frames: deepest, middle, deepest, middle, top
+  };
+  const Case cases[] = {
+      {false, {6, 6, 12, 12, 12}},
+      // The first deepest throws: the middle task never goes on, and the top
+      // one catches in the same frame.
+      {true, {6, 6}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fail ? "failing" : "finishing");
+    std::vector<std::uint64_t> resumed;
+    int alive = 0;
+    bool caught = false;
+    const std::uint64_t start = engine::Time::FrameCount();
+    host->StartTask(Top(&resumed, &alive, c.fail, &caught));
+    EXPECT_EQ(alive, 3) << "the first step runs down to the deepest wait";
+    harness.StepFrames(20);
+    for (auto& frame : resumed) frame -= start;
+    EXPECT_EQ(resumed, c.resumed);
+    EXPECT_EQ(caught, c.fail);
+    EXPECT_EQ(alive, 0);
+    EXPECT_EQ(engine::Runtime::Get().Tasks().TaskCount(), 0u);
+  }
+}
+
+TEST_F(TaskTest, StoppingOrLosingTheOwnerFreesEveryParkedSubTask) {
+  std::vector<std::uint64_t> resumed;
+  int alive = 0;
+  bool caught = false;
+  auto handle = host->StartTask(Top(&resumed, &alive, false, &caught));
+  auto* other = SceneObject::Create("other")->AddComponent<Host>();
+  other->StartTask(Top(&resumed, &alive, false, &caught));
+  EXPECT_EQ(alive, 6);
+  handle.Stop();
+  engine::Destroy(other->Owner());
+  harness.StepFrames(20);
+  EXPECT_TRUE(resumed.empty());
+  EXPECT_EQ(alive, 0);
 }
 
 TEST_F(TaskTest, StoppedTaskAndCancelledCallDoNotRun) {

@@ -14,6 +14,7 @@
 
 #include "core/GameIds.h"
 #include "core/controllers/GameController.h"
+#include "core/controllers/ResourceManager.h"
 #include "core/controllers/ScreenNames.h"
 #include "core/state/DataController.h"
 #include "engine/core/Runtime.h"
@@ -150,6 +151,18 @@ class PanelRowsTest : public FirstHourTest {
       if (auto* t = c->GetComponentInChildren<engine::Text>(true)) out.push_back(t->GetText());
     }
     return out;
+  }
+  // The name of the look a button's image shows: one of the three button
+  // looks, or "<other>".
+  static std::string LookOf(engine::SceneObject* button) {
+    auto* image = button ? button->GetComponent<engine::Image>() : nullptr;
+    if (!image) return "<no image>";
+    for (const char* name : {"sprites/ui/btn_primary", "sprites/ui/btn_secondary", "sprites/ui/btn_disabled"}) {
+      if (image->GetSprite() == ResourceManager::Instance().Load<engine::Sprite>(name, ResourceType::Sprite)) {
+        return name;
+      }
+    }
+    return "<other>";
   }
   // The newest reward popup's text, or "<none>" when none is open.
   std::string RewardText() {

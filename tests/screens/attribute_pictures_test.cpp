@@ -5,6 +5,7 @@
 
 #include "core/GameIds.h"
 #include "core/controllers/ScreenNames.h"
+#include "core/rules/AttributeRules.h"
 #include "core/state/DataController.h"
 #include "screens/attribute/AttributeItem.h"
 #include "screens/attribute/AttributeUI.h"
@@ -21,7 +22,7 @@ TEST_F(AttributePictures, AttributePanel) {
       {Ids::kTianfu, 45}, {Ids::kJiyuan, 112}, {Ids::kMeili, 8}, {Ids::kQigan, 67}, {Ids::kLinggen, 23}};
   for (const auto& [id, v] : values) DataController::SetAmount(Currency(std::string(id), Number(v)));
   DataController::SetAmount(Currency(std::string(Ids::kRerollCurrency), Number(3)));
-  DataController::Save(AttributeItem::LockKey(std::string(Ids::kJiyuan)), true);
+  DataController::Save(AttributeRules::LockKey(Ids::kJiyuan), true);
   ASSERT_NE(Open<AttributeUI>(Screens::kAttributeUI), nullptr);
   Seconds(0.6);
   EXPECT_FALSE(harness_->RenderPng("attribute-panel.png").empty());

@@ -1,6 +1,8 @@
-// The attribute panel: the price of a re-roll by the number of locks, what
-// a re-roll pays, draws and counts, the weighted tiers and their bounds,
-// the rows' texts and locks.
+// The attribute panel: the price by the number of locks, the re-roll
+// button and its look, what a tapped re-roll pays, draws and shows, the
+// toasts of a refused one, the rows' texts and locks. The rules behind them
+// (prices, draws, refusals) are tested headless in
+// tests/core/rules_attribute_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -9,14 +11,17 @@
 
 #include "core/GameIds.h"
 #include "core/config/GlobalConfig.h"
+#include "core/controllers/ResourceManager.h"
 #include "core/controllers/ScreenNames.h"
+#include "core/rules/AttributeRules.h"
 #include "core/state/DataController.h"
 #include "core/state/GameRandom.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "screens/attribute/AttributeItem.h"
-#include "screens/attribute/AttributeRoll.h"
 #include "screens/attribute/AttributeUI.h"
 #include "screens/main/GameUI.h"
 #include "tests/screens/FirstHourFixture.h"
@@ -43,12 +48,20 @@ class AttributeTest : public FirstHourTest {
     return Panel<AttributeUI>(Screens::kAttributeUI);
   }
   static void Lock(std::string_view id, bool locked = true) {
-    DataController::Save(AttributeItem::LockKey(std::string(id)), locked);
+    DataController::Save(AttributeRules::LockKey(id), locked);
   }
   static std::vector<std::int64_t> Values() {
     std::vector<std::int64_t> out;
     for (const AttributeData& row : GlobalConfig::AttributeConfig) out.push_back(Balance(row.id));
     return out;
+  }
+  // The name of the look the re-roll button shows.
+  static std::string Look(AttributeUI* panel) {
+    const engine::SpritePtr& shown = panel->changeButton->Owner()->GetComponent<engine::Image>()->GetSprite();
+    for (const char* name : {"sprites/ui/btn_primary", "sprites/ui/btn_disabled"}) {
+      if (shown == ResourceManager::Instance().Load<engine::Sprite>(name, ResourceType::Sprite)) return name;
+    }
+    return "<other>";
   }
   std::vector<std::string> Toasts() {
     std::vector<std::string> out;
@@ -102,7 +115,7 @@ TEST_F(AttributeTest, ALockTappedOnARowIsSavedAtOnceAndRepricesTheReroll) {
   EXPECT_FALSE(first->lockObj->ActiveSelf());
 
   ASSERT_TRUE(harness_->Tap(std::string(kPanelPath) + "/List/" + id + "/Lock"));
-  EXPECT_TRUE(AttributeItem::IsLocked(id));
+  EXPECT_TRUE(AttributeRules::IsLocked(id));
   EXPECT_TRUE(first->lockObj->ActiveSelf());
   EXPECT_EQ(panel->lingshiCostText->GetText(), "3000");
 
@@ -112,7 +125,7 @@ TEST_F(AttributeTest, ALockTappedOnARowIsSavedAtOnceAndRepricesTheReroll) {
   panel = OpenPanel();
   EXPECT_TRUE(panel->Items()[0]->lockObj->ActiveSelf());
   panel->Items()[0]->OnLockClick();
-  EXPECT_FALSE(AttributeItem::IsLocked(id));
+  EXPECT_FALSE(AttributeRules::IsLocked(id));
   EXPECT_FALSE(panel->Items()[0]->lockObj->ActiveSelf());
   EXPECT_EQ(panel->lingshiCostText->GetText(), "");
 }
@@ -150,7 +163,7 @@ TEST_F(AttributeTest, ARerollPaysDrawsEveryUnlockedAttributeAndCountsOnce) {
   EXPECT_NE(engine::RichText::Strip(main->meiliText->GetText()).find("59"), std::string::npos);
 }
 
-TEST_F(AttributeTest, WithEveryAttributeLockedTheRerollIsStillPaidAndCounted) {
+TEST_F(AttributeTest, WithEveryAttributeLockedTheRerollIsRefusedWithAToastAndTakesNothing) {
   SetBalance(Ids::kRerollCurrency, 5);
   SetBalance(Ids::kLingshi, 15000);
   for (const AttributeData& row : GlobalConfig::AttributeConfig) {
@@ -158,14 +171,38 @@ TEST_F(AttributeTest, WithEveryAttributeLockedTheRerollIsStillPaidAndCounted) {
     Lock(row.id);
   }
   AttributeUI* panel = OpenPanel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(Look(panel), "sprites/ui/btn_disabled") << "nothing to re-roll";
   int sets = 0;
   engine::Subscription counting(DataController::CurrencySet, [&](Currency) { ++sets; });
-  panel->OnChangeAttributeClick();
+  ASSERT_TRUE(harness_->Tap(std::string(kPanelPath) + "/Reroll"));
   EXPECT_EQ(sets, 0);
   EXPECT_EQ(Values(), std::vector<std::int64_t>(5, 33));
+  EXPECT_EQ(Balance(Ids::kRerollCurrency), 5);
+  EXPECT_EQ(Balance(Ids::kLingshi), 15000);
+  EXPECT_EQ(DataController::GetMissionProgress(MissionType::nitiangaiming), 0);
+  EXPECT_EQ(Toasts(), std::vector<std::string>{"Unlock an attribute to re-roll"});
+}
+
+TEST_F(AttributeTest, TheRerollButtonLooksUnpayableUntilThePriceIsHeld) {
+  SetBalance(Ids::kRerollCurrency, 0);
+  SetBalance(Ids::kLingshi, 2999);
+  AttributeUI* panel = OpenPanel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(Look(panel), "sprites/ui/btn_disabled");
+  // A pill bought while the panel is open (the store, a reward) shows at once.
+  SetBalance(Ids::kRerollCurrency, 1);
+  EXPECT_EQ(Look(panel), "sprites/ui/btn_primary");
+  EXPECT_EQ(panel->qysCostText->GetText(), "1/1");
+  // A lock adds 3000 stones, one short.
+  panel->Items()[0]->OnLockClick();
+  EXPECT_EQ(Look(panel), "sprites/ui/btn_disabled");
+  DataController::Add(Currency(std::string(Ids::kLingshi), Number(1)), PopupType::None);
+  EXPECT_EQ(Look(panel), "sprites/ui/btn_primary");
+  // The re-roll takes the last pill.
+  ASSERT_TRUE(harness_->Tap(std::string(kPanelPath) + "/Reroll"));
   EXPECT_EQ(Balance(Ids::kRerollCurrency), 0);
-  EXPECT_EQ(Balance(Ids::kLingshi), 0);
-  EXPECT_EQ(DataController::GetMissionProgress(MissionType::nitiangaiming), 1);
+  EXPECT_EQ(Look(panel), "sprites/ui/btn_disabled");
 }
 
 TEST_F(AttributeTest, AnUnaffordablePriceStopsTheRerollBeforeAnythingIsSpent) {
@@ -195,88 +232,6 @@ TEST_F(AttributeTest, AnUnaffordablePriceStopsTheRerollBeforeAnythingIsSpent) {
     EXPECT_EQ(DataController::GetMissionProgress(MissionType::nitiangaiming), 0);
     EXPECT_EQ(Toasts(), std::vector<std::string>{c.toast});
   }
-}
-
-// ---- Weights, tiers and bounds ---------------------------------------------------------
-
-TEST(AttributeRollTest, AWeightReadsAsItsBareNumber) {
-  struct Case {
-    const char* text;
-    float weight;
-  };
-  const Case cases[] = {{"40%", 40}, {" 40% ", 40}, {"40 %", 40}, {"\t4.5%\n", 4.5f}, {"40%%", 40},
-                        {"0.5", 0.5f}, {"12", 12},  {"", 0},       {"   ", 0},        {"%", 0},
-                        {"abc", 0},    {"4,5%", 0}, {"1e999", 0}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(AttributeRoll::ParseWeight(c.text), c.weight);
-  }
-}
-
-AttributeData Row(std::vector<std::string> weights, std::int32_t minValue, std::vector<std::int32_t> maxValues) {
-  AttributeData row;
-  row.id = "tianfu";
-  row.attributeNames = {"A", "B", "C"};
-  row.probabiltys = std::move(weights);
-  row.minValue = minValue;
-  row.maxValues = std::move(maxValues);
-  return row;
-}
-
-TEST(AttributeRollTest, TheDrawFallsInTheFirstTierWhoseRunningSumIsAboveIt) {
-  struct Case {
-    double u;                        // the draw, times the total weight
-    std::optional<std::size_t> tier;
-  };
-  // Weights 1, 2, 1: total 4.
-  const AttributeData row = Row({"25%", " 50 % ", "25"}, 0, {10, 20, 30});
-  const Case cases[] = {{0.0, 0}, {0.2499, 0}, {0.25, 1}, {0.7499, 1}, {0.75, 2}, {0.9999, 2}, {1.0, std::nullopt}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.u);
-    GameRandom::Script({c.u});
-    EXPECT_EQ(AttributeRoll::DrawTier(row), c.tier);
-  }
-  // Nothing to draw from: every attribute keeps its value.
-  GameRandom::Script({0.5});
-  EXPECT_EQ(AttributeRoll::DrawValue(Row({"", "x", "0%"}, 0, {10, 20, 30})), std::nullopt);
-  GameRandom::Reseed();
-}
-
-TEST(AttributeRollTest, AValueStaysInsideItsTier) {
-  struct Case {
-    double tierDraw;
-    double valueDraw;
-    std::int32_t value;
-  };
-  const AttributeData row = Row({"1", "1", "1"}, 1, {20, 40, 40});
-  const Case cases[] = {
-      {0.0, 0.0, 1},       // tier 0 may give minValue
-      {0.0, 0.9999, 19},   // and never its upper bound
-      {0.5, 0.0, 20},      // tier 1 starts at tier 0's bound
-      {0.5, 0.9999, 39},
-      {0.9, 0.5, 40},      // equal bounds: the bound itself
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.value);
-    GameRandom::Script({c.tierDraw, c.valueDraw});
-    EXPECT_EQ(AttributeRoll::DrawValue(row), c.value);
-  }
-  // Seeded draws over the shipped rows never leave the row's range.
-  GameRandom::Seed(7);
-  const AttributeData shipped = Row({"40%", "28%", "17%", "9%", "4.5%", "1.5%"}, 1, {20, 40, 60, 80, 100, 150});
-  for (int i = 0; i < 2000; ++i) {
-    const auto v = AttributeRoll::DrawValue(shipped);
-    ASSERT_TRUE(v.has_value());
-    ASSERT_GE(*v, 1);
-    ASSERT_LT(*v, 150);
-  }
-  GameRandom::Reseed();
-}
-
-TEST(AttributeRollTest, ATierWithAWeightButNoBoundKeepsTheValue) {
-  GameRandom::Script({0.9});
-  EXPECT_EQ(AttributeRoll::DrawValue(Row({"1", "1"}, 0, {10})), std::nullopt);
-  GameRandom::Reseed();
 }
 
 // ---- The rows --------------------------------------------------------------------------

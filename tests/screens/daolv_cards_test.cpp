@@ -195,6 +195,26 @@ TEST_F(DaoLvCardsTest, AVideoCompanionComesOnlyWithAWatchedVideoAndOnlyOnce) {
   EXPECT_EQ(DataController::GetMissionProgress(MissionType::daolv), 1);
 }
 
+TEST_F(DaoLvCardsTest, ThePriceButtonsLookUnpayableUntilTheBalanceCoversThem) {
+  SetBalance(Ids::kLingshi, 149);
+  DaoLvUI* ui = OpenScreen();
+  DaoLvItem* card = Card(ui, 0);
+  EXPECT_EQ(LookOf(card->getBtn.Get()), "sprites/ui/btn_disabled");
+  // Stones that arrive while the screen is open (holdings, a reward) show at
+  // once.
+  DataController::Add(C("lingshi", 1), PopupType::None);
+  EXPECT_EQ(LookOf(card->getBtn.Get()), "sprites/ui/btn_primary");
+
+  // Obtained for all 150: the first upgrade (165) is out of reach.
+  Press(card->getBtn);
+  EXPECT_TRUE(Shown(card->upgradeBtn));
+  EXPECT_EQ(LookOf(card->upgradeBtn.Get()), "sprites/ui/btn_disabled");
+  SetBalance(Ids::kLingshi, 165);
+  EXPECT_EQ(LookOf(card->upgradeBtn.Get()), "sprites/ui/btn_primary");
+  Press(card->upgradeBtn);
+  EXPECT_EQ(LookOf(card->upgradeBtn.Get()), "sprites/ui/btn_disabled");
+}
+
 // ---- Levels -----------------------------------------------------------------------
 
 struct UpgradeCase {
@@ -341,10 +361,11 @@ class DaoLvPicture : public PanelRowsTest {
 };
 
 // The shipped companions in the middle of a game: one at level 100 with
-// three stars, one levelled, one to invite, one locked.
+// three stars, one levelled, one to invite whose price is out of reach (its
+// button looks unpayable), one locked.
 TEST_F(DaoLvPicture, CompanionsMidGame) {
   StartAtLevel(12);
-  SetBalance(Ids::kLingshi, 5200);
+  SetBalance(Ids::kLingshi, 1200);
   const auto& table = GlobalConfig::DaoLvConfig;
   ASSERT_GE(table.size(), 4u);
   DataController::Save(table[0].id, true);

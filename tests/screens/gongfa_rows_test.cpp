@@ -116,6 +116,19 @@ TEST_F(GongFaRowsTest, TooLittleExperienceShowsTheToastAndChangesNothing) {
   EXPECT_EQ(bonusChanges_, 0);
 }
 
+TEST_F(GongFaRowsTest, TheExperienceButtonLooksUnpayableUntilTheExperienceIsThere) {
+  SetBalance(Ids::kExp, 299);
+  GongFaUI* ui = OpenPanel();
+  GongFaItem* first = Row<GongFaItem>(ui, 0);
+  EXPECT_EQ(LookOf(first->getBtn.Get()), "sprites/ui/btn_disabled");
+  // The experience of a tap shows at once.
+  DataController::Add(Currency("exp", Number(1)), PopupType::GameUI);
+  EXPECT_EQ(LookOf(first->getBtn.Get()), "sprites/ui/btn_primary");
+  // The video button has no price to pay.
+  DataController::Player.unlockGongFaIndex = 1;
+  EXPECT_EQ(LookOf(Row<GongFaItem>(ui, 1)->videoBtn.Get()), "<other>");
+}
+
 TEST_F(GongFaRowsTest, AThreeVideoTechniqueKeepsItsCountAcrossOpeningsAndIsLearnedByTheThird) {
   LetVideosLoad();
   Learned(t_[0], 1);

@@ -1,7 +1,8 @@
 // The alchemy furnace: the three outcomes of a brew and their bands, the
 // fire that saves a failed brew, the costs that are tested and paid, the
-// upgrade level by level up to the last furnace, the fire switch and the
-// panel's texts.
+// upgrade level by level up to the last furnace, the fire switch, the
+// buttons' looks and the panel's texts. The rules behind them are tested
+// headless in tests/core/rules_liandan_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,13 @@
 
 #include "core/GameIds.h"
 #include "core/config/GlobalConfig.h"
+#include "core/controllers/ResourceManager.h"
 #include "core/controllers/ScreenNames.h"
 #include "core/state/DataController.h"
 #include "core/state/GameRandom.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/alchemy/LianDanLuUI.h"
 #include "tests/screens/FirstHourFixture.h"
@@ -47,6 +50,14 @@ class FurnaceTest : public FirstHourTest {
   static void Affordable(std::int64_t brews) {
     SetBalance(Ids::kLingshi, 50 * brews);
     SetBalance(Ids::kStoreGood, brews);
+  }
+  // The name of the look the button shows.
+  static std::string Look(const engine::Ref<engine::Button>& button) {
+    const engine::SpritePtr& shown = button->Owner()->GetComponent<engine::Image>()->GetSprite();
+    for (const char* name : {"sprites/ui/btn_primary", "sprites/ui/btn_secondary", "sprites/ui/btn_disabled"}) {
+      if (shown == ResourceManager::Instance().Load<engine::Sprite>(name, ResourceType::Sprite)) return name;
+    }
+    return "<other>";
   }
   std::vector<std::string> Toasts() {
     std::vector<std::string> out;
@@ -260,23 +271,61 @@ TEST_F(FurnaceTest, ALevelBeyondTheTableShowsAndBrewsAtTheLastFurnace) {
 
 // ---- The fire switch and the texts ----------------------------------------------------------
 
-TEST_F(FurnaceTest, TheFireSwitchFlipsFreelyAndIsSavedWithThePlayer) {
+TEST_F(FurnaceTest, TheFireSwitchTurnsOnOnlyWithFireInStockAndIsSavedWithThePlayer) {
   Start();
   SetBalance(Ids::kFurnaceFire, 0);
   LianDanLuUI* furnace = OpenFurnace();
   ASSERT_NE(furnace, nullptr);
   EXPECT_FALSE(furnace->useFireToggle->ActiveSelf());
+  // "Pill Fire (0)" cannot be ticked.
   ASSERT_TRUE(harness_->Tap(std::string(kPanelPath) + "/Fire"));
-  EXPECT_TRUE(DataController::Player.useLiandanFire) << "not refused without fire";
+  EXPECT_FALSE(DataController::Player.useLiandanFire);
+  EXPECT_FALSE(furnace->useFireToggle->ActiveSelf());
+  EXPECT_EQ(Toasts(), std::vector<std::string>{"Not enough Pill Fire"});
+
+  SetBalance(Ids::kFurnaceFire, 1);
+  EXPECT_EQ(furnace->fireText->GetText(), "Pill Fire (1)") << "the fire held follows the balance";
+  ASSERT_TRUE(harness_->Tap(std::string(kPanelPath) + "/Fire"));
+  EXPECT_TRUE(DataController::Player.useLiandanFire);
   EXPECT_TRUE(furnace->useFireToggle->ActiveSelf());
-  EXPECT_TRUE(Toasts().empty());
-  EXPECT_EQ(Balance(Ids::kFurnaceFire), 0);
+  EXPECT_EQ(Balance(Ids::kFurnaceFire), 1) << "switching takes no fire";
 
   DataController::SaveAll();
   EXPECT_TRUE(DataController::Load(Ids::kPlayerKey, PlayerInfo()).useLiandanFire);
+  // Off always works, with or without fire.
+  SetBalance(Ids::kFurnaceFire, 0);
   furnace->OnUseFire();
   EXPECT_FALSE(DataController::Player.useLiandanFire);
   EXPECT_FALSE(furnace->useFireToggle->ActiveSelf());
+}
+
+TEST_F(FurnaceTest, TheBrewAndUpgradeButtonsLookUnpayableUntilTheirPricesAreHeld) {
+  Start();
+  SetBalance(Ids::kLingshi, 49);
+  SetBalance(Ids::kStoreGood, 1);
+  SetBalance(Ids::kFurnaceMaterial, 4);
+  LianDanLuUI* furnace = OpenFurnace();
+  ASSERT_NE(furnace, nullptr);
+  EXPECT_EQ(Look(furnace->brewButton), "sprites/ui/btn_disabled");
+  EXPECT_EQ(Look(furnace->upgradeButton), "sprites/ui/btn_disabled");
+  // Balances that arrive while the panel is open show at once.
+  SetBalance(Ids::kLingshi, 50);
+  EXPECT_EQ(Look(furnace->brewButton), "sprites/ui/btn_primary");
+  EXPECT_EQ(furnace->lingshiCostText->GetText(), "50/50");
+  SetBalance(Ids::kFurnaceMaterial, 5);
+  EXPECT_EQ(Look(furnace->upgradeButton), "sprites/ui/btn_secondary");
+  // The brew spends the stones of the next one.
+  GameRandom::Script({0.3});
+  ASSERT_TRUE(harness_->Tap(std::string(kPanelPath) + "/Brew"));
+  EXPECT_EQ(Look(furnace->brewButton), "sprites/ui/btn_disabled");
+  // With the fire on, a brew also needs fire in stock.
+  SetBalance(Ids::kLingshi, 50);
+  SetBalance(Ids::kStoreGood, 1);
+  SetBalance(Ids::kFurnaceFire, 1);
+  furnace->OnUseFire();
+  EXPECT_EQ(Look(furnace->brewButton), "sprites/ui/btn_primary");
+  SetBalance(Ids::kFurnaceFire, 0);
+  EXPECT_EQ(Look(furnace->brewButton), "sprites/ui/btn_disabled");
 }
 
 TEST_F(FurnaceTest, ThePanelShowsTheFurnaceAndHandsBackWhenClosed) {

@@ -129,6 +129,15 @@ TEST_F(LingMaiRowsTest, TheButtonLooksShowBuyUpgradeAndTooExpensive) {
   EXPECT_EQ(SavedInt(v_[0].id + std::string(Ids::kLevelSuffix)), 1);
   EXPECT_EQ(Balance(Ids::kExp), Number(0));
   EXPECT_EQ(Toasts().back(), "Not enough Exp");
+
+  // The experience that comes in while the panel is open shows at once, on
+  // every row: the tick's income, a tap.
+  EXPECT_EQ(Look(Row<LingMaiItem>(ui, 2)), "sprites/ui/btn_disabled");
+  DataController::Add(C("exp", 100), PopupType::None);
+  EXPECT_EQ(Look(Row<LingMaiItem>(ui, 2)), "sprites/ui/btn_primary");
+  EXPECT_EQ(Look(row), "sprites/ui/btn_disabled");
+  DataController::Add(C("exp", 100), PopupType::GameUI);
+  EXPECT_EQ(Look(row), "sprites/ui/btn_secondary");
 }
 
 TEST_F(LingMaiRowsTest, AVeinAboveTheRealmShowsItsRealmUntilThePanelOpensAgainAfterReachingIt) {

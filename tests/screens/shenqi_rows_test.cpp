@@ -1,6 +1,6 @@
 // The artifact panel: buying and levelling an artifact with its own shards,
-// the tap-bonus percentages worked out in single precision, the owned count
-// and the click-bonus event.
+// the tap-bonus percentages shown, the button's look, the owned count and
+// the click-bonus event.
 
 #include <gtest/gtest.h>
 
@@ -94,29 +94,22 @@ TEST_F(ShenQiRowsTest, BuyingAndUpgradingInShardsRaisesTheBonusAndCountsTheArtif
   EXPECT_EQ(Toasts(), std::vector<std::string>{name + " is yours!"});
   EXPECT_EQ(DataController::GetMissionProgress(MissionType::shenqi), 2);
 
-  // 8 shards for a price of 9: the toast names the shard, nothing changes.
+  // 8 shards for a price of 9: the button looks unpayable, and a press gets
+  // the toast naming the shard and changes nothing.
+  EXPECT_EQ(LookOf(ButtonOf(row).Get()), "sprites/ui/btn_disabled");
   Press(ButtonOf(row));
   EXPECT_EQ(Toasts().back(), "Not enough " + name + std::string(Ids::kArtifactMaterialNameSuffix));
   EXPECT_EQ(Balance(shard_[0]), Number(8));
   EXPECT_EQ(bonusChanges_, events);
   EXPECT_EQ(SavedInt(a_[0].id + std::string(Ids::kLevelSuffix)), 1);
+  // A shard found meanwhile (a secret realm) shows at once.
+  SetBalance(shard_[0], 9);
+  EXPECT_EQ(LookOf(ButtonOf(row).Get()), "sprites/ui/btn_secondary");
 }
 
-// 0.53 x 100 lies just below 53 in single precision and is floored.
-TEST_F(ShenQiRowsTest, PercentagesAreFlooredSinglePrecisionFigures) {
-  struct Case {
-    float base, step;
-    std::int32_t level, percent;
-  };
-  const Case cases[] = {{0.05f, 0.01f, 0, 5}, {0.05f, 0.01f, 1, 6},  {0.05f, 0.01f, 2, 7},
-                        {0.53f, 0.0f, 0, 52}, {0.1f, 0.02f, 3, 16},  {0.15f, 0.03f, 10, 45}};
-  for (const Case& c : cases) {
-    ShenQiData d;
-    d.incomeBase = c.base;
-    d.incomeAdd = c.step;
-    EXPECT_EQ(ShenQiItem::BonusPercent(d, c.level), c.percent) << c.base << " + " << c.step << " x " << c.level;
-  }
-
+// 0.53 x 100 lies just below 53 in single precision and is floored (the
+// figures are tested headless in tests/core/rules_shenqi_test.cpp).
+TEST_F(ShenQiRowsTest, ThePercentagesShownAreFlooredSinglePrecisionFigures) {
   SetBalance(shard_[1], 5);
   ShenQiUI* ui = OpenPanel();
   ShenQiItem* row = Row<ShenQiItem>(ui, 1);

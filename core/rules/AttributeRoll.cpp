@@ -1,4 +1,4 @@
-#include "screens/attribute/AttributeRoll.h"
+#include "core/rules/AttributeRoll.h"
 
 #include "core/amount/NumberText.h"
 #include "core/state/GameRandom.h"
