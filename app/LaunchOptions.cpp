@@ -44,7 +44,8 @@ const CLI::Validator kFolder(
 const CLI::Validator kSomeFrames(
     [](std::string& count) -> std::string {
       int frames = 0;
-      if (!CLI::detail::lexical_cast(count, frames) || frames < 1) return "'" + count + "' is not a number of frames (1 or more)";
+      if (!CLI::detail::lexical_cast(count, frames) || frames < 1)
+        return "'" + count + "' is not a number of frames (1 or more)";
       return {};
     },
     "");

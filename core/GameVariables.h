@@ -13,8 +13,8 @@ namespace TOLVE::Variables {
 
 inline constexpr engine::EnvironmentVariable kSavePath{
     "TOLVE_SAVE_PATH", "the save file", "$XDG_DATA_HOME/tolve/save.db, else ~/.local/share/tolve/save.db"};
-inline constexpr engine::EnvironmentVariable kDataHome{"XDG_DATA_HOME", "the folder that holds the save's folder tolve/",
-                                                       "~/.local/share"};
+inline constexpr engine::EnvironmentVariable kDataHome{
+    "XDG_DATA_HOME", "the folder that holds the save's folder tolve/", "~/.local/share"};
 
 inline constexpr engine::EnvironmentVariable kAdAppId{"TOLVE_AD_APP_ID", "the rewarded-video app id",
                                                       "from settings/services.json"};

@@ -21,7 +21,8 @@ void SetSavePathOverride(std::filesystem::path file) { Override() = std::move(fi
 std::filesystem::path DefaultSavePath() {
   if (!Override().empty()) return Override();
   if (auto path = engine::Environment::Text(Variables::kSavePath)) return *path;
-  if (auto data = engine::Environment::Text(Variables::kDataHome)) return std::filesystem::path(*data) / "tolve" / "save.db";
+  if (auto data = engine::Environment::Text(Variables::kDataHome))
+    return std::filesystem::path(*data) / "tolve" / "save.db";
   if (auto home = engine::Environment::System("HOME"))
     return std::filesystem::path(*home) / ".local" / "share" / "tolve" / "save.db";
   // No home folder at all: the working folder.
