@@ -49,6 +49,13 @@ desktop-file-validate "$share/applications/$app_id.desktop" || fail "the desktop
 appstreamcli validate --no-net "$share/metainfo/$app_id.metainfo.xml" >/dev/null ||
   fail "the AppStream metainfo does not validate"
 
+# A sanitizer build's program runs here without its leak check: the test
+# programs check the game's own code for leaks, while a whole run ends with
+# SDL unloading the system's graphics libraries, whose allocations the check
+# can then no longer place (it reports them, or fails itself). A run with
+# the libraries kept loaded reports no leak.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
 # Starts the program at $1 headless from a folder of its own, with a home of
 # its own and no asset folder named, for 120 frames: it must end by itself
 # with code 0 and log no error.
