@@ -118,19 +118,6 @@ bool IsPercent(const Number& n) { return n.type == Type::Percentage; }
 
 }  // namespace
 
-Number Number::FromResult(std::int64_t rawValue, NumberType type) {
-  // Same as the text constructor applied to the plain digits of the result
-  // (with the percent suffix for a percentage): plain digits always read back
-  // exactly, so the raw value and type are kept and the display is the
-  // display of that value.
-  Number n;
-  n.rawValue = rawValue;
-  n.type = type;
-  n.display = DisplayText(rawValue, type == NumberType::Percentage ? DisplayText::Source::Percentage
-                                                                   : DisplayText::Source::Absolute);
-  return n;
-}
-
 std::optional<Number> Number::TryFromString(std::string_view text) {
   std::int64_t raw = 0;
   NumberType type = NumberType::Absolute;
@@ -146,8 +133,6 @@ Number Number::FromString(std::string_view text) {
   zero.display = DisplayText(0, DisplayText::Source::Unreadable);
   return zero;
 }
-
-Number Number::FromLong(std::int64_t value) { return FromResult(value, NumberType::Absolute); }
 
 Number Number::FromFloat(float value) {
   return FromLong(SaturatingTruncate(RoundHalfToEven(static_cast<double>(value))));

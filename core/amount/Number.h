@@ -49,7 +49,7 @@ class Number {
   // heap), like the rest of the game state on the main thread only.
   class DisplayText {
    public:
-    DisplayText() = default;
+    DisplayText() {}  // user-provided: the text bytes stay unset until made
 
     bool has_value() const { return source_ != Source::None; }
     explicit operator bool() const { return has_value(); }
@@ -76,7 +76,10 @@ class Number {
     std::int64_t raw_ = 0;
     Source source_ = Source::None;
     mutable std::uint8_t length_ = kNotMade;
-    mutable std::array<char, kCapacity> text_{};
+    // Written when the text is first made; until then length_ says so and
+    // the bytes are never read (left unset so that making a Number costs
+    // no more than its raw value).
+    mutable std::array<char, kCapacity> text_;
   };
 
   // For Absolute the amount itself; for Percentage the percent figure.
@@ -105,7 +108,7 @@ class Number {
   // The Number of a text, or nothing when the text does not read.
   static std::optional<Number> TryFromString(std::string_view text);
   static Number FromInt(std::int32_t value) { return FromLong(value); }
-  static Number FromLong(std::int64_t value);
+  static Number FromLong(std::int64_t value) { return FromResult(value, NumberType::Absolute); }
   // Rounded to the nearest integer, ties to even (2.5 -> 2, 3.5 -> 4).
   static Number FromFloat(float value);
 
@@ -195,7 +198,14 @@ class Number {
  private:
   // The Number that the text constructor builds from the plain digits of an
   // integer result (with the percent suffix for a percentage).
-  static Number FromResult(std::int64_t rawValue, NumberType type);
+  static Number FromResult(std::int64_t rawValue, NumberType type) {
+    Number n;
+    n.rawValue = rawValue;
+    n.type = type;
+    n.display = DisplayText(rawValue, type == NumberType::Percentage ? DisplayText::Source::Percentage
+                                                                     : DisplayText::Source::Absolute);
+    return n;
+  }
 
   // Writes the display text of the value into `out`; gives its length.
   static std::size_t WriteDisplay(std::int64_t rawValue, DisplayText::Source source,

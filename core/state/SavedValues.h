@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -40,7 +41,14 @@ class SavedValues {
  public:
   struct KeyHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+    // FNV-1a: the keys are short ids, for which this inline loop is cheaper
+    // than the library's general-purpose hash, and balances are looked up
+    // many times a second.
+    std::size_t operator()(std::string_view key) const noexcept {
+      std::uint64_t h = 14695981039346656037ull;
+      for (const char c : key) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+      return static_cast<std::size_t>(h);
+    }
   };
   using Map = std::unordered_map<std::string, MemoryValue, KeyHash, std::equal_to<>>;
   using Entry = Map::value_type;
