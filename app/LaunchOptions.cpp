@@ -89,7 +89,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   std::string save, assets;
   app.add_option("--save", save, "Play on this save file")->type_name("FILE")->check(kNotAFolder);
   app.add_option("--assets", assets, "Read the game's assets from this folder")->type_name("DIR")->check(kFolder);
-  app.add_option("--frames", launch.frames, "Quit after N frames: a quick check that the game starts")
+  app.add_option("--frames", launch.frames, "Play N frames at the full rate and quit: a quick check that the game starts")
       ->type_name("N")
       ->check(kSomeFrames);
   app.footer(EnvironmentHelp());

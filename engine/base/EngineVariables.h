@@ -1,7 +1,8 @@
 #pragma once
-// The environment variables the engine reads: where the assets are, and the
+// The environment variables the engine reads: where the assets are, the
 // switches of the local rewarded-video and store-account stand-ins, for
-// tests and manual checks. Read through engine/base/Environment.h.
+// tests and manual checks, and the window's frame log. Read through
+// engine/base/Environment.h.
 
 #include <array>
 
@@ -28,7 +29,10 @@ inline constexpr EnvironmentVariable kAdEarlyReward{"TOLVE_AD_EARLY_REWARD",
 inline constexpr EnvironmentVariable kAdDuplicateReward{"TOLVE_AD_DUPLICATE_REWARD",
                                                         "1: a second reward event follows each first one", "0"};
 
-inline constexpr std::array kAll{kAssets,     kAccountPath,   kSignOut,          kAdInitFail,
-                                 kAdNoFill,   kAdRewardAt,    kAdEarlyReward,    kAdDuplicateReward};
+inline constexpr EnvironmentVariable kFrameLog{"TOLVE_FRAME_LOG",
+                                               "1: log the frames run and shown every five seconds", "0"};
+
+inline constexpr std::array kAll{kAssets,   kAccountPath,   kSignOut,       kAdInitFail,        kAdNoFill,
+                                 kAdRewardAt, kAdEarlyReward, kAdDuplicateReward, kFrameLog};
 
 }  // namespace engine::Variables
