@@ -256,7 +256,7 @@ bool WindowedApp::Open(const WindowConfig& config, const std::function<void()>& 
   }
   Impl& m = *impl_;
   m.window = window;
-  SDL_SetWindowMinimumSize(window, 270, 480);
+  SDL_SetWindowMinimumSize(window, config.minWidth, config.minHeight);
   SetWindowIcon(window, config.icon);
   sdl::SetWindow(window);
   UpdateScreenSize(window);

@@ -35,6 +35,11 @@ struct WindowConfig {
   // Quit after this many frames, played at the full frame rate (a still
   // screen does not slow them); 0 runs until the application quits.
   int maxFrames = 0;
+  // The smallest the player can make the window: a quarter of the canvas's
+  // reference size on each side. The layout checks lay every screen out at
+  // this size too, so nothing overflows or overlaps there either.
+  int minWidth = 270;
+  int minHeight = 480;
 };
 
 class WindowedApp {
