@@ -1,17 +1,20 @@
-// The game's entry point: the save folder (in the browser, loaded from the
-// page's storage first), a window on the desktop (a full screen on a phone,
-// a canvas in a browser page), the engine's systems, every component type
-// the templates name, the two scenes, and then the first scene.
+// The game's entry point: the command line, the save folder (in the browser,
+// loaded from the page's storage first), then a window on the desktop (a full
+// screen on a phone, a canvas in a browser page), the engine's systems, every
+// component type the templates name, the two scenes, and then the first
+// scene.
 
 #include <cstdio>
 #include <string>
 
+#include "app/LaunchOptions.h"
 #include "core/controllers/ControllerComponents.h"
 #include "core/controllers/GameScene.h"
 #include "core/controllers/ScreenNames.h"
 #include "core/state/DataController.h"
 #include "core/state/SavePath.h"
 #include "core/state/StateTexts.h"
+#include "engine/assets/AssetRoot.h"
 #include "engine/motion/Tweens.h"
 #include "engine/platform/BrowserStorage.h"
 #include "engine/platform/WindowedApp.h"
@@ -21,6 +24,10 @@
 #include "screens/login/LoginScene.h"
 
 namespace {
+
+constexpr const char* kTitle = "Tolve";
+// The window's icon, the same picture as the desktop's.
+constexpr const char* kIconAsset = "icons/tolve.svg";
 
 void Boot() {
   engine::InstallUiSystems();
@@ -32,6 +39,21 @@ void Boot() {
   engine::SceneLoader::Load(TOLVE::Scenes::kLogin);
 }
 
+// Says where the assets were looked for when none were found.
+bool AssetsFound() {
+  const engine::AssetRootSearch search = engine::SearchAssetRoot();
+  if (search.found) return true;
+  std::string text = "The game's assets were not found. Looked in:\n";
+  for (const auto& folder : search.looked) text += "  " + folder.string() + "\n";
+  text += "Reinstall the game, or name the folder with --assets DIR or TOLVE_ASSETS.";
+  std::fprintf(stderr, "%s\n", text.c_str());
+  engine::WindowedApp::ShowMessage(kTitle, text);
+  return false;
+}
+
+// Kept for Start, which the browser calls after main has returned.
+TOLVE::LaunchOptions gLaunch;
+
 // Starts the game on the save folder as the browser's storage left it (on
 // the desktop: at once, on the disk's own files).
 int Start(engine::BrowserStorage::Opened storage) {
@@ -41,7 +63,7 @@ int Start(engine::BrowserStorage::Opened storage) {
   if (storage == Opened::HeldElsewhere || !TOLVE::DataController::ClaimSave()) {
     const std::string text(TOLVE::StateTexts::kAlreadyRunning);
     std::fprintf(stderr, "%s\n", text.c_str());
-    engine::WindowedApp::ShowMessage("Tolve", text);
+    engine::WindowedApp::ShowMessage(kTitle, text);
     return 1;
   }
   if (storage == Opened::Unavailable) {
@@ -56,11 +78,26 @@ int Start(engine::BrowserStorage::Opened storage) {
     TOLVE::DataController::SendToast(
         std::string(works ? TOLVE::StateTexts::kSavingWorksAgain : TOLVE::StateTexts::kSavingStopped));
   });
+
   engine::WindowConfig config;
-  config.title = "Tolve";
+  config.title = kTitle;
+  config.icon = kIconAsset;
+  config.maxFrames = gLaunch.frames;
   return engine::WindowedApp::Run(config, Boot);
 }
 
 }  // namespace
 
-int main() { return engine::BrowserStorage::Open(TOLVE::DefaultSavePath().parent_path().string(), Start); }
+int main(int argc, char** argv) {
+  const TOLVE::CommandLine command = TOLVE::ParseCommandLine(argc, argv);
+  if (!command.out.empty()) std::fputs(command.out.c_str(), stdout);
+  if (!command.err.empty()) std::fputs(command.err.c_str(), stderr);
+  if (!command.launch) return command.exitCode;
+  gLaunch = *command.launch;
+
+  if (gLaunch.saveFile) TOLVE::SetSavePathOverride(*gLaunch.saveFile);
+  if (gLaunch.assetFolder) engine::SetAssetRootOverride(*gLaunch.assetFolder);
+  if (!AssetsFound()) return 1;
+
+  return engine::BrowserStorage::Open(TOLVE::DefaultSavePath().parent_path().string(), Start);
+}

@@ -254,9 +254,16 @@ void InputSystem::BeforeUpdate() {
   for (const PointerEvent& e : InputQueue::TakePointerEvents()) Route(e);
   for (const KeyboardEvent& e : InputQueue::TakeKeyboardEvents()) {
     KeyboardReceiver* r = KeyboardFocus::Get();
-    if (!r) continue;
-    if (const auto* text = std::get_if<TextEvent>(&e)) r->OnTextInput(text->text);
-    else r->OnKey(std::get<KeyEvent>(e).key);
+    if (const auto* text = std::get_if<TextEvent>(&e)) {
+      if (r) r->OnTextInput(text->text);
+      continue;
+    }
+    const KeyEvent::Key key = std::get<KeyEvent>(e).key;
+    if (r) {
+      r->OnKey(key);
+    } else if (key == KeyEvent::Key::Escape || key == KeyEvent::Key::Back) {
+      Input::BackPressed().Raise();
+    }
   }
 }
 
@@ -278,6 +285,18 @@ int Input::PointersHeld() { return gPrimary.heldCount; }
 SceneObject* Input::Raycast(Vec2 screenPoint) {
   UiLayout::Run();
   return RaycastAt(screenPoint);
+}
+
+bool Input::TapWouldReach(const SceneObject* target) {
+  if (!Usable(target)) return false;
+  UiLayout::Run();
+  SceneObject* hit = RaycastAt(target->GetTransform().WorldBounds().Center());
+  return hit && Nearest(hit, HasPressHandler) == target;
+}
+
+Event<>& Input::BackPressed() {
+  static Event<> pressed;
+  return pressed;
 }
 
 }  // namespace engine

@@ -22,6 +22,7 @@ void StoreBuyItemUI::OnCreate() {
   }
   if (engine::Button* b = buyButton.Get()) buyListener_ = b->AddListener([this] { OnBuyClick(); });
   if (engine::Button* b = closeButton.Get()) closeListener_ = b->AddListener([this] { Close(); });
+  AddBackControl(closeButton.Get());
 }
 
 void StoreBuyItemUI::OnDestroy() {

@@ -14,7 +14,10 @@ namespace TOLVE {
 
 void PaoShangSellItemUI::OnCreate() {
   buttons_.Add(sellButton.Get(), [this] { OnSellClick(); });
-  for (const auto& close : closeButtons) buttons_.Add(close.Get(), [this] { Close(); });
+  for (const auto& close : closeButtons) {
+    buttons_.Add(close.Get(), [this] { Close(); });
+    AddBackControl(close.Get());
+  }
   if (engine::Slider* slider = countSlider.Get()) {
     sliderListener_ = slider->ValueChanged().Add([this](float) { OnSilderValueChange(); });
   }
