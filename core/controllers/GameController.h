@@ -94,12 +94,24 @@ class GameController : public engine::Component {
   engine::Ref<engine::SceneObject> tutorialFinger;
 
   // ---- Notices, toasts, log --------------------------------------------------
-  // Queues a floating notice of a gain or a loss; the main loop shows one
-  // every half second.
+  // Queues a floating notice of a gain or a loss of the screen in front; the
+  // main loop shows one every half second. Notices rise in a lane over the
+  // middle of the screen, fast enough that two never overlap; one whose
+  // screen no longer is in front when its turn comes (a panel opened over
+  // it) is dropped, so a notice never draws over a panel it does not
+  // belong to.
   void QueueCurrencyNotice(Currency amount, bool gain);
   std::size_t QueuedNoticeCount() const { return noticeQueue.size(); }
-  // Slides a toast in at once; toasts are not queued and may overlap.
+  // Slides a toast in along the bottom edge of the screen, clear of the
+  // counters and prices it may speak of. One toast shows at a time: a new
+  // one waits until the one showing has been up for a moment, which then
+  // slides away for it; the same message as one showing starts that one
+  // again, and the same as one waiting is not added.
   void ShowToast(std::string message);
+  // The texts of the toast showing (first) and of those waiting.
+  std::vector<std::string> ToastTexts() const;
+  // Takes away the toast showing and those waiting.
+  void DismissToasts();
   void ShowLog();
   void HideLog();
 
@@ -136,11 +148,22 @@ class GameController : public engine::Component {
  protected:
   void OnCreate() override;
   void OnStart() override;
+  void OnUpdate(float dt) override;
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 
  private:
+  struct QueuedNotice {
+    Currency amount;
+    bool gain = true;
+    // A gain or loss of the main screen or one of its tab pages, which
+    // stays the current screen while offers and rewards open over it.
+    bool ofMainScreen = false;
+    // Popup::LastOpened when it was queued: a panel opened after it is not
+    // its screen.
+    std::uint64_t lastOpened = 0;
+  };
   struct Highlight {
     engine::Ref<engine::HighlightMarker> marker;
     engine::Ref<engine::Button> button;
@@ -161,12 +184,23 @@ class GameController : public engine::Component {
   void Tick();
   void OnMainClicked();
   void ShowCurrencyNotice(const Currency& amount, bool gain);
+  void ShowNextToast();
+  void PlayToast();
+  // The queued notice's screen is still the one in front.
+  bool NoticeScreenInFront(const QueuedNotice& notice) const;
   void StoreExitTimeAndSave();
 
   static inline engine::Ref<GameController> SharedInstance;
+  // The main loop shows at most one queued notice per interval.
+  static constexpr float kNoticeInterval = 0.5f;
 
   std::vector<Highlight> tutorialHighlights;
-  std::deque<std::pair<Currency, bool>> noticeQueue;
+  std::deque<QueuedNotice> noticeQueue;
+  engine::Ref<engine::SceneObject> liveToast_;
+  std::string liveToastText_;
+  double liveToastSince_ = 0;
+  std::deque<std::string> toastQueue_;
+  engine::Ref<Popup> mainScreen_;
   float secondTimer = 1.0f;
   float noticeTimer = 0.5f;
   engine::Subscription mainClicked_;
