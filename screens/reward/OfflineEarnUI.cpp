@@ -13,6 +13,7 @@
 #include "engine/base/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "screens/common/AmountText.h"
 #include "screens/reward/RewardTexts.h"
 
 namespace TOLVE {
@@ -40,14 +41,9 @@ void OfflineEarnUI::Show(std::int32_t minutes, std::function<void()> thenStep) {
   lingshi = Number::MultiplyFloat(Number::MultiplyInt(DataController::Player.xianyuSecondAddLingshi, minutes), 3.0f);
 
   if (timeText) timeText->SetText(engine::Format(RewardTexts::kDurationFormat, minutes / 60, minutes % 60));
-  if (expText) {
-    expText->SetText(engine::Format(RewardTexts::kExpFormat,
-                                    exp > Number(0) ? exp.ToString() : std::string(Texts::kBlank)));
-  }
-  if (lingshiText) {
-    lingshiText->SetText(engine::Format(RewardTexts::kLingshiFormat,
-                                        lingshi > Number(0) ? lingshi.ToString() : std::string(Texts::kBlank)));
-  }
+  // An amount of nothing reads 0, not an empty row (it is not granted).
+  if (expText) expText->SetText(engine::Format(RewardTexts::kExpFormat, AmountText(exp)));
+  if (lingshiText) lingshiText->SetText(engine::Format(RewardTexts::kLingshiFormat, AmountText(lingshi)));
 }
 
 void OfflineEarnUI::OnNormalClick() { Grant(1); }

@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/common/AmountText.h"
 #include "screens/common/RowIcons.h"
 #include "screens/common/RuleFeedback.h"
 #include "screens/common/SafeCalls.h"
@@ -128,7 +129,7 @@ void LiLianItem::Refresh() {
   const LiLianEnemyData& enemy = record->enemy;
   SetText(enemyNameText, enemy.name);
   if (engine::Image* bar = hpSlider.Get()) bar->SetFillAmount(HpShare(record->enemyHp, enemy.hp));
-  SetText(hpText, engine::Format(Texts::kCurrentMaxFormat, record->enemyHp.ToString(), enemy.hp.ToString()));
+  SetText(hpText, engine::Format(Texts::kCurrentMaxFormat, AmountText(record->enemyHp), AmountText(enemy.hp)));
 
   // One reward a line, without the line end after the last.
   std::string rewards = LiLianRewardText(enemy.rewards);
