@@ -1,6 +1,6 @@
-// Loading a 500-row table of mixed cells, against only reading the same file
-// and splitting it into cells. The difference is the cost of the cell
-// conversions.
+// Loading tables, against only reading the same files and splitting them
+// into cells; the difference is the cost of the cell conversions. A 500-row
+// table of mixed cells, and all the shipped tables as start-up loads them.
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +12,10 @@
 
 #include "core/config/ConfigRecords.h"
 #include "core/config/CsvReader.h"
+#include "core/config/GlobalConfig.h"
 #include "core/config/TableLoader.h"
+#include "core/config/TableNames.h"
+#include "engine/assets/AssetRoot.h"
 
 namespace {
 
@@ -79,5 +82,25 @@ void BM_TableReadAndSplit500(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 500);
 }
 BENCHMARK(BM_TableReadAndSplit500)->Unit(benchmark::kMicrosecond);
+
+void BM_ShippedTablesLoad(benchmark::State& state) {
+  const TableSource source = FileTableSource(engine::AssetRoot().string());
+  for (auto _ : state) {
+    GlobalConfig::LoadAll(source);
+    benchmark::DoNotOptimize(GlobalConfig::ZhuXianConfig.data());
+  }
+}
+BENCHMARK(BM_ShippedTablesLoad)->Unit(benchmark::kMicrosecond);
+
+void BM_ShippedTablesReadAndSplit(benchmark::State& state) {
+  const TableSource source = FileTableSource(engine::AssetRoot().string());
+  for (auto _ : state) {
+    for (std::string_view table : TableNames::kLoadOrder) {
+      auto rows = CsvReader::Read(*source(TableAssetPath(table)));
+      benchmark::DoNotOptimize(rows.data());
+    }
+  }
+}
+BENCHMARK(BM_ShippedTablesReadAndSplit)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

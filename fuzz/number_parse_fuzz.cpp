@@ -19,6 +19,8 @@ void CheckReadsBack(const Number& n) {
   Number::NumberType type = Number::NumberType::Absolute;
   if (!n.display || !Number::TryParse(*n.display, raw, type)) __builtin_trap();
   if (type != n.type) __builtin_trap();
+  // The text made on first use is the display of the value.
+  if (n.ToString() != Number::Format(n.rawValue, n.type)) __builtin_trap();
   // Percentages and amounts below 10000 show every digit.
   if ((type == Number::NumberType::Percentage || (n.rawValue > -10000 && n.rawValue < 10000)) && raw != n.rawValue)
     __builtin_trap();

@@ -23,6 +23,61 @@ using Type = Number::NumberType;
 constexpr float kUnitFactors[9] = {1e4f, 1e8f, 1e12f, 1e16f, 1e20f, 1e24f, 1e28f, 1e32f, 1e36f};
 constexpr float kSmallPowers[4] = {1.f, 10.f, 100.f, 1000.f};
 
+// The display rounds an amount to the significant digits of a mantissa with
+// six decimals before shortening it. Those digits (below 10^7) and the
+// power of ten that divides them are exact floats, so the mantissa's float is
+// one correctly rounded division.
+constexpr int kMantissaDigits = NumberTexts::kExponentialDecimals + 1;
+static_assert(kMantissaDigits <= 7, "the mantissa digits must be exact in single precision");
+
+constexpr std::uint64_t kPowersOfTen[20] = {1ull,
+                                            10ull,
+                                            100ull,
+                                            1000ull,
+                                            10000ull,
+                                            100000ull,
+                                            1000000ull,
+                                            10000000ull,
+                                            100000000ull,
+                                            1000000000ull,
+                                            10000000000ull,
+                                            100000000000ull,
+                                            1000000000000ull,
+                                            10000000000000ull,
+                                            100000000000000ull,
+                                            1000000000000000ull,
+                                            10000000000000000ull,
+                                            100000000000000000ull,
+                                            1000000000000000000ull,
+                                            10000000000000000000ull};
+
+int DigitCount(std::uint64_t value) {
+  int count = 1;
+  while (count < 20 && value >= kPowersOfTen[count]) ++count;
+  return count;
+}
+
+constexpr bool NoUnitEndsWithADigit() {
+  for (std::string_view unit : NumberTexts::kUnitSuffixes)
+    if (unit.empty() || (unit.back() >= '0' && unit.back() <= '9')) return false;
+  return true;
+}
+static_assert(NoUnitEndsWithADigit(), "reading takes a text ending in a digit as a plain integer");
+
+// Every display text fits the room a Number keeps for it: a sign, the
+// mantissa ("9999.99" or "10000") and one of the units a 64-bit amount can
+// reach; the percentage format around the longest 64-bit digits; the
+// zero-amount text.
+constexpr std::size_t kLongestShownUnit = [] {
+  std::size_t longest = 0;
+  for (std::size_t i = 0; i < 4; ++i) longest = std::max(longest, NumberTexts::kUnitSuffixes[i].size());
+  return longest;
+}();
+static_assert(NumberTexts::kNegativeSign.size() + 5 + 1 + NumberTexts::kMantissaDecimals + kLongestShownUnit <=
+              Number::DisplayText::kCapacity);
+static_assert(NumberTexts::kPercentFormat.size() - 3 + 20 <= Number::DisplayText::kCapacity);
+static_assert(NumberTexts::kZeroAmount.size() <= Number::DisplayText::kCapacity);
+
 bool EndsWith(std::string_view text, std::string_view suffix) {
   return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
@@ -63,30 +118,21 @@ bool IsPercent(const Number& n) { return n.type == Type::Percentage; }
 
 }  // namespace
 
-Number Number::FromResult(std::int64_t rawValue, NumberType type) {
-  // Same as the text constructor applied to the plain digits of the result
-  // (with the percent suffix for a percentage): plain digits always read back
-  // exactly, so the raw value and type are kept and the display rebuilt.
-  Number n;
-  n.rawValue = rawValue;
-  n.type = type;
-  n.display = Format(rawValue, type);
-  return n;
+std::optional<Number> Number::TryFromString(std::string_view text) {
+  std::int64_t raw = 0;
+  NumberType type = NumberType::Absolute;
+  if (!TryParse(text, raw, type)) return std::nullopt;
+  return FromResult(raw, type);
 }
 
 Number Number::FromString(std::string_view text) {
-  Number n;
-  if (TryParse(text, n.rawValue, n.type)) {
-    n.display = Format(n.rawValue, n.type);
-  } else {
-    n.rawValue = 0;
-    n.type = NumberType::Absolute;
-    n.display = std::string(NumberTexts::kZeroAmount);
-  }
-  return n;
+  std::int64_t raw = 0;
+  NumberType type = NumberType::Absolute;
+  if (TryParse(text, raw, type)) return FromResult(raw, type);
+  Number zero;
+  zero.display = DisplayText(0, DisplayText::Source::Unreadable);
+  return zero;
 }
-
-Number Number::FromLong(std::int64_t value) { return FromResult(value, NumberType::Absolute); }
 
 Number Number::FromFloat(float value) {
   return FromLong(SaturatingTruncate(RoundHalfToEven(static_cast<double>(value))));
@@ -107,7 +153,9 @@ bool Number::TryParse(std::string_view text, std::int64_t& rawValue, NumberType&
     return true;
   }
 
-  for (std::size_t unit = 0; unit < moneySymbol.size(); ++unit) {
+  // No unit suffix ends with a digit, so a text that does is a plain integer.
+  const bool mayHaveUnit = !(trimmed.back() >= '0' && trimmed.back() <= '9');
+  for (std::size_t unit = 0; mayHaveUnit && unit < moneySymbol.size(); ++unit) {
     if (!EndsWith(trimmed, moneySymbol[unit])) continue;
     // The first matching suffix decides; a text that then does not read as a
     // number fails rather than falling back to the integer form.
@@ -145,17 +193,26 @@ std::string Number::FormatAbsolute(std::int64_t rawValue) {
     return out;
   }
 
-  const std::string scientific = NumberText::FormatExponential(
-      magnitude, NumberTexts::kExponentialDecimals, NumberTexts::kExponentialFormat);
-  const std::size_t split = scientific.find(NumberTexts::kExponentialFormat);
-  const std::string_view mantissaText = std::string_view(scientific).substr(0, split);
-  const std::string_view exponentText =
-      std::string_view(scientific).substr(split + NumberTexts::kExponentialFormat.size() + 1);
-  float m = 0.f;
-  std::int32_t e = 0;
-  NumberText::TryParseFloat(mantissaText, m);
-  NumberText::TryParseInteger(exponentText, e);
-
+  // The magnitude in scientific notation, d.dddddd x 10^e: its digits
+  // rounded half away from zero to the mantissa's significant digits.
+  int e = DigitCount(magnitude) - 1;
+  std::uint64_t digits = 0;
+  if (e >= kMantissaDigits - 1) {
+    const std::uint64_t step = kPowersOfTen[e - (kMantissaDigits - 1)];
+    digits = magnitude / step;
+    if (step > 1 && magnitude % step >= step / 2) ++digits;
+    if (digits == kPowersOfTen[kMantissaDigits]) {  // 9999999.5 -> 10000000
+      digits = kPowersOfTen[kMantissaDigits - 1];
+      ++e;
+    }
+  } else {
+    digits = magnitude * kPowersOfTen[(kMantissaDigits - 1) - e];
+  }
+  // m is the mantissa read as a float: both operands are exact and the
+  // quotient is rounded once, to the float nearest d.dddddd, which is what
+  // reading that text gives.
+  const float m = static_cast<float>(digits) / static_cast<float>(kPowersOfTen[kMantissaDigits - 1]);
+  // x is the value divided by the factor of its unit: 1 <= x < 10000.
   const float x = m * kSmallPowers[e % 4];
   const int unit = std::min(e / 4 - 1, 8);
   out += NumberText::FormatFixed(x, NumberTexts::kMantissaDecimals);
@@ -163,7 +220,35 @@ std::string Number::FormatAbsolute(std::int64_t rawValue) {
   return out;
 }
 
-std::string Number::ToString() const { return display ? *display : std::string(); }
+std::string Number::ToString() const { return std::string(display.View()); }
+
+std::size_t Number::WriteDisplay(std::int64_t rawValue, DisplayText::Source source,
+                                 std::array<char, DisplayText::kCapacity>& out) {
+  std::string text;
+  switch (source) {
+    case DisplayText::Source::None:
+      return 0;
+    case DisplayText::Source::Absolute:
+      text = FormatAbsolute(rawValue);
+      break;
+    case DisplayText::Source::Percentage:
+      text = Format(rawValue, NumberType::Percentage);
+      break;
+    case DisplayText::Source::Unreadable:
+      text = NumberTexts::kZeroAmount;
+      break;
+  }
+  // The capacity is checked against the text constants above.
+  const std::size_t length = std::min(text.size(), out.size());
+  text.copy(out.data(), length);
+  return length;
+}
+
+std::string_view Number::DisplayText::View() const {
+  if (source_ == Source::None) return {};
+  if (length_ == kNotMade) length_ = static_cast<std::uint8_t>(WriteDisplay(raw_, source_, text_));
+  return std::string_view(text_.data(), length_);
+}
 
 std::int64_t Number::ValueOf(std::int64_t base) const {
   if (type == NumberType::Absolute) return rawValue;

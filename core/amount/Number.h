@@ -5,8 +5,10 @@
 // A Number is a signed 64-bit raw value, a type (an absolute amount, or a
 // percentage whose raw value is the percent figure) and a display text in
 // which amounts of 10000 and more are shortened to a mantissa and a unit
-// suffix ("12.35Wan" for 123456). Every constructor and every operation sets
-// the display text; only a default-constructed Number has none.
+// suffix ("12.35Wan" for 123456). Every constructor and every operation gives
+// the Number its display text; only a default-constructed Number has none.
+// The text is made when it is first asked for and then kept, so the many
+// amounts that are computed and never shown cost no formatting.
 //
 // Arithmetic follows fixed rules (see Number.cpp): absolute with absolute is
 // exact 64-bit integer arithmetic that wraps around on overflow; a percentage
@@ -40,12 +42,52 @@ class Number {
  public:
   enum class NumberType : std::int32_t { Absolute = 0, Percentage = 1 };
 
+  // The display text of a Number, read like an optional text: absent only
+  // in a default-constructed Number (`if (n.display)`, `has_value()`),
+  // otherwise `*n.display` is the text. It is the text of the value the
+  // Number was built with, made on first use and kept inside the Number (no
+  // heap), like the rest of the game state on the main thread only.
+  class DisplayText {
+   public:
+    DisplayText() {}  // user-provided: the text bytes stay unset until made
+
+    bool has_value() const { return source_ != Source::None; }
+    explicit operator bool() const { return has_value(); }
+    // The text; empty when absent. Valid while this Number lives unchanged.
+    std::string_view View() const;
+    std::string operator*() const { return std::string(View()); }
+    std::string value() const { return std::string(View()); }
+
+    friend bool operator==(const DisplayText& a, const DisplayText& b) {
+      return a.has_value() == b.has_value() && a.View() == b.View();
+    }
+
+    // Room for the longest display text: the percentage of the smallest
+    // 64-bit value, "-9223372036854775808%".
+    static constexpr std::size_t kCapacity = 22;
+
+   private:
+    friend class Number;
+    enum class Source : std::uint8_t { None, Absolute, Percentage, Unreadable };
+    static constexpr std::uint8_t kNotMade = 0xFF;
+
+    DisplayText(std::int64_t rawValue, Source source) : raw_(rawValue), source_(source) {}
+
+    std::int64_t raw_ = 0;
+    Source source_ = Source::None;
+    mutable std::uint8_t length_ = kNotMade;
+    // Written when the text is first made; until then length_ says so and
+    // the bytes are never read (left unset so that making a Number costs
+    // no more than its raw value).
+    mutable std::array<char, kCapacity> text_;
+  };
+
   // For Absolute the amount itself; for Percentage the percent figure.
   std::int64_t rawValue = 0;
   NumberType type = NumberType::Absolute;
-  // The display text. Empty only in a default-constructed Number, which
+  // The display text. Absent only in a default-constructed Number, which
   // otherwise behaves as zero.
-  std::optional<std::string> display;
+  DisplayText display;
 
   // The unit suffixes: entry i stands for the factor 10^(4i+4).
   static constexpr const std::array<std::string_view, 9>& moneySymbol = NumberTexts::kUnitSuffixes;
@@ -63,8 +105,10 @@ class Number {
 
   // A text that does not read gives 0 with the zero-amount display text.
   static Number FromString(std::string_view text);
+  // The Number of a text, or nothing when the text does not read.
+  static std::optional<Number> TryFromString(std::string_view text);
   static Number FromInt(std::int32_t value) { return FromLong(value); }
-  static Number FromLong(std::int64_t value);
+  static Number FromLong(std::int64_t value) { return FromResult(value, NumberType::Absolute); }
   // Rounded to the nearest integer, ties to even (2.5 -> 2, 3.5 -> 4).
   static Number FromFloat(float value);
 
@@ -154,7 +198,18 @@ class Number {
  private:
   // The Number that the text constructor builds from the plain digits of an
   // integer result (with the percent suffix for a percentage).
-  static Number FromResult(std::int64_t rawValue, NumberType type);
+  static Number FromResult(std::int64_t rawValue, NumberType type) {
+    Number n;
+    n.rawValue = rawValue;
+    n.type = type;
+    n.display = DisplayText(rawValue, type == NumberType::Percentage ? DisplayText::Source::Percentage
+                                                                     : DisplayText::Source::Absolute);
+    return n;
+  }
+
+  // Writes the display text of the value into `out`; gives its length.
+  static std::size_t WriteDisplay(std::int64_t rawValue, DisplayText::Source source,
+                                  std::array<char, DisplayText::kCapacity>& out);
 };
 
 }  // namespace TOLVE

@@ -151,45 +151,6 @@ std::string FormatInteger(std::int64_t value) {
   return std::string(buffer, end);
 }
 
-std::string FormatExponential(std::uint64_t value, int decimals, std::string_view separator) {
-  char buffer[24];
-  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  (void)error;
-  std::string digits(buffer, end);
-  int exponent = static_cast<int>(digits.size()) - 1;
-  const std::size_t keep = static_cast<std::size_t>(decimals) + 1;
-  if (digits.size() > keep) {
-    const bool roundUp = digits[keep] >= '5';
-    digits.resize(keep);
-    if (roundUp) {
-      std::size_t i = keep;
-      while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
-      if (i == 0) {
-        digits.insert(digits.begin(), '1');
-        digits.pop_back();
-        ++exponent;
-      } else {
-        ++digits[i - 1];
-      }
-    }
-  } else {
-    digits.append(keep - digits.size(), '0');
-  }
-  std::string out;
-  out.reserve(keep + 8);
-  out += digits[0];
-  if (decimals > 0) {
-    out += '.';
-    out.append(digits, 1, std::string::npos);
-  }
-  out += separator;
-  out += '+';
-  std::string exp = std::to_string(exponent);
-  if (exp.size() < 3) out.append(3 - exp.size(), '0');
-  out += exp;
-  return out;
-}
-
 std::string FormatFixed(float value, int maxDecimals) {
   std::string out = engine::FloatChars::Fixed(value, maxDecimals);
   if (out.find('.') != std::string::npos) {

@@ -57,11 +57,6 @@ inline bool TryParseDouble(std::string_view text, double& value) {
 // Plain decimal digits with a leading '-' when negative.
 std::string FormatInteger(std::int64_t value);
 
-// Scientific notation of an exact integer with `decimals` digits after the
-// point, rounded half away from zero, exponent with sign and at least three
-// digits, joined by `separator`: 123456 -> "1.234560E+005".
-std::string FormatExponential(std::uint64_t value, int decimals, std::string_view separator);
-
 // Fixed notation with at most `maxDecimals` decimals, rounded to nearest
 // (exact ties to even), trailing zeros and a trailing point dropped:
 // 12.3456 -> "12.35", 1.5 -> "1.5", 50 -> "50".

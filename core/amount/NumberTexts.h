@@ -22,10 +22,9 @@ inline constexpr std::string_view kPercentSuffix = "%";
 // Display of a percentage; {0} is the raw percent figure.
 inline constexpr std::string_view kPercentFormat = "{0}%";
 
-// Scientific notation with six decimals ("1.234560E+005"). The format letter
-// is also the separator between mantissa and exponent in its output, and the
-// exponent's sign is the first character after it.
-inline constexpr std::string_view kExponentialFormat = "E";
+// The display of an amount of 10000 or more starts from its scientific
+// notation with six decimals (123456 -> 1.234560 x 10^5), rounded half away
+// from zero: seven significant digits.
 inline constexpr int kExponentialDecimals = 6;
 
 // The shortened mantissa shows at most this many decimals, without trailing

@@ -26,10 +26,9 @@ bool Matches(std::string_view patternText, std::string_view text) {
 template <class T, std::size_t N>
 std::array<T, N> ReadParts(std::string_view text) {
   const std::string_view inner = CellConverterBase::TrimChars(text, "()");
-  const std::vector<std::string> parts = CellConverterBase::SplitEscaped(inner, ",");
+  const CellParts parts(inner, ",");
   std::array<T, N> values{};
-  for (std::size_t i = 0; i < N; ++i)
-    values[i] = CellConverterRegistry::ConvertTo<T>(CellConverterBase::Part(parts, i, text));
+  for (std::size_t i = 0; i < N; ++i) values[i] = CellConverterRegistry::ConvertTo<T>(parts.Part(i, text));
   return values;
 }
 

@@ -9,13 +9,6 @@ namespace TOLVE {
 
 namespace {
 
-// A character as it stands inside a pattern (and inside a character class).
-std::string Literal(char c) {
-  const bool plain = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-  if (plain) return std::string(1, c);
-  return std::string{'\\', c};
-}
-
 void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
   if (what.empty()) return;
   for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
@@ -33,37 +26,83 @@ const Pattern& CellConverterBase::CachedPattern(std::string_view source, std::ui
   return *it->second;
 }
 
-std::vector<std::string> CellConverterBase::SplitEscaped(std::string_view text, std::string_view separators) {
-  if (separators.empty()) return {std::string(text)};
-  std::string pattern;
+CellParts::CellParts(std::string_view text, std::string_view separators) : text_(text) {
+  // A separator splits unless the escape character stands right before it;
+  // in a part, each escape before a separator is dropped.
+  static_assert(CellTexts::kEscape.size() == 1, "the escape is one character");
   if (separators.size() == 1) {
-    pattern = std::string(CellTexts::kSplitPrefix) + Literal(separators[0]);
-  } else {
-    std::string chars;
-    for (char c : separators) chars += Literal(c);
-    pattern = engine::Format(CellTexts::kMultiSplitFormat, chars);
-  }
-  std::vector<std::string> parts = CachedPattern(pattern, Pattern::MultiLine).Split(text);
-  for (std::string& part : parts) {
-    for (char c : separators) {
-      const std::string escaped = std::string(CellTexts::kEscape) + c;
-      ReplaceAll(part, escaped, std::string_view(&c, 1));
+    // Every converter passes one separator: the pass jumps from one to the
+    // next and copies only a part that holds an escaped one.
+    const char separator = separators[0];
+    std::size_t from = 0;
+    bool escaped = false;
+    for (std::size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, at + 1)) {
+      if (at > 0 && text[at - 1] == kEscapeChar) {
+        escaped = true;
+        continue;
+      }
+      AddPart(from, at, separators, escaped);
+      from = at + 1;
+      escaped = false;
     }
+    AddPart(from, text.size(), separators, escaped);
+    return;
   }
-  return parts;
+  std::size_t from = 0;
+  bool escaped = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (separators.find(text[i]) == std::string_view::npos) continue;
+    if (i > 0 && text[i - 1] == kEscapeChar) {
+      escaped = true;
+      continue;
+    }
+    AddPart(from, i, separators, escaped);
+    from = i + 1;
+    escaped = false;
+  }
+  AddPart(from, text.size(), separators, escaped);
+}
+
+void CellParts::AddUnescaped(std::size_t begin, std::size_t end, std::string_view separators) {
+  Span span{unescaped_.size(), 0, true};
+  for (std::size_t k = begin; k < end; ++k) {
+    const bool dropped =
+        text_[k] == kEscapeChar && k + 1 < end && separators.find(text_[k + 1]) != std::string_view::npos;
+    if (!dropped) unescaped_ += text_[k];
+  }
+  span.length = unescaped_.size() - span.offset;
+  Add(span);
+}
+
+void CellParts::AddMore(const Span& span) {
+  rest_.push_back(span);
+  ++count_;
+}
+
+std::string_view CellParts::operator[](std::size_t index) const {
+  const Span& span = index < first_.size() ? first_[index] : rest_[index - first_.size()];
+  return span.unescaped ? std::string_view(unescaped_).substr(span.offset, span.length)
+                        : text_.substr(span.offset, span.length);
+}
+
+std::string_view CellParts::Part(std::size_t index, std::string_view text) const {
+  if (index >= count_) {
+    throw std::out_of_range(
+        engine::Format(CellTexts::kTooFewPartsFormat, std::to_string(index + 1), std::to_string(count_), text));
+  }
+  return (*this)[index];
+}
+
+std::vector<std::string> CellConverterBase::SplitEscaped(std::string_view text, std::string_view separators) {
+  const CellParts parts(text, separators);
+  std::vector<std::string> texts;
+  texts.reserve(parts.size());
+  for (std::size_t i = 0; i < parts.size(); ++i) texts.emplace_back(parts[i]);
+  return texts;
 }
 
 GroupSequence CellConverterBase::EnumerateGroups(std::string_view text, char open, char close) {
   return GroupSequence(std::string(text), open, close);
-}
-
-const std::string& CellConverterBase::Part(const std::vector<std::string>& parts, std::size_t index,
-                                           std::string_view text) {
-  if (index >= parts.size()) {
-    throw std::out_of_range(
-        engine::Format(CellTexts::kTooFewPartsFormat, std::to_string(index + 1), std::to_string(parts.size()), text));
-  }
-  return parts[index];
 }
 
 std::string_view CellConverterBase::TrimChars(std::string_view text, std::string_view chars) {

@@ -5,6 +5,8 @@
 // forms (splitting at unescaped separators, finding bracketed groups).
 
 #include <any>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -66,11 +68,54 @@ class GroupSequence {
   bool done_ = false;
 };
 
+// The parts of a cell split at every separator character not preceded by
+// the escape text; in each part an escaped separator becomes the separator
+// alone. Parts are not trimmed and empty parts stay: "a##b" -> a, "", b;
+// "" -> one "". Nothing is copied for a part without an escaped separator:
+// it is a view into the cell, which must outlive these parts.
+class CellParts {
+ public:
+  CellParts(std::string_view text, std::string_view separators);
+  CellParts(const CellParts&) = delete;
+  CellParts& operator=(const CellParts&) = delete;
+
+  std::size_t size() const { return count_; }
+  std::string_view operator[](std::size_t index) const;
+  // The part at `index`, or std::out_of_range naming how many parts the form
+  // needs (the registry reports it as a FormatError).
+  std::string_view Part(std::size_t index, std::string_view text) const;
+
+ private:
+  struct Span {
+    std::size_t offset = 0;
+    std::size_t length = 0;
+    bool unescaped = false;  // in unescaped_ rather than in the cell
+  };
+  // The cell's text from begin to end as the next part; `escaped` when it
+  // holds an escaped separator.
+  void AddPart(std::size_t begin, std::size_t end, std::string_view separators, bool escaped) {
+    if (escaped) AddUnescaped(begin, end, separators);
+    else Add(Span{begin, end - begin, false});
+  }
+  void AddUnescaped(std::size_t begin, std::size_t end, std::string_view separators);
+  void Add(const Span& span) {
+    if (count_ < first_.size()) first_[count_++] = span;
+    else AddMore(span);
+  }
+  void AddMore(const Span& span);
+  static constexpr char kEscapeChar = CellTexts::kEscape[0];
+
+  std::string_view text_;
+  std::string unescaped_;
+  // Cells have a few parts; more than these go to rest_.
+  std::array<Span, 4> first_{};
+  std::vector<Span> rest_;
+  std::size_t count_ = 0;
+};
+
 class CellConverterBase : public ICellConverter {
  public:
-  // Splits at every separator character not preceded by the escape text; in
-  // each part an escaped separator becomes the separator alone. Parts are
-  // not trimmed and empty parts stay: "a##b" -> a, "", b; "" -> one "".
+  // The parts of CellParts, as texts.
   static std::vector<std::string> SplitEscaped(std::string_view text, std::string_view separators);
 
   // The contents of the groups open ... close in the text, in order, without
@@ -80,11 +125,6 @@ class CellConverterBase : public ICellConverter {
 
   // A pattern compiled once per process (cells reuse a handful of them).
   static const Pattern& CachedPattern(std::string_view source, std::uint32_t options = Pattern::None);
-
-  // The part at `index`, or std::out_of_range naming how many parts the form
-  // needs (the registry reports it as a FormatError).
-  static const std::string& Part(const std::vector<std::string>& parts, std::size_t index,
-                                 std::string_view text);
 
   // Removes every character of `chars` at both ends.
   static std::string_view TrimChars(std::string_view text, std::string_view chars);

@@ -64,6 +64,7 @@ bool CellConverterRegistry::Register(std::shared_ptr<const ICellConverter> conve
   const std::type_index type = converter->Type();
   std::erase_if(list, [&](const Entry& e) { return e.type == type; });
   list.push_back({type, std::move(converter)});
+  ++generation_;
   return true;
 }
 
@@ -73,10 +74,14 @@ bool CellConverterRegistry::RegisterParserFor(std::function<std::any(std::string
 }
 
 bool CellConverterRegistry::Unregister(std::type_index type) {
+  ++generation_;
   return std::erase_if(List(), [&](const Entry& e) { return e.type == type; }) > 0;
 }
 
-void CellConverterRegistry::Clear() { List().clear(); }
+void CellConverterRegistry::Clear() {
+  List().clear();
+  ++generation_;
+}
 
 void CellConverterRegistry::RegisterDefaults() {
   namespace P = StandardCellParsers;
@@ -132,23 +137,18 @@ std::shared_ptr<const ICellConverter> CellConverterRegistry::Find(std::type_inde
 
 std::size_t CellConverterRegistry::Count() { return List().size(); }
 
+std::shared_ptr<const ICellConverter> CellConverterRegistry::FindOrAddGeneral(std::type_index type) {
+  if (std::shared_ptr<const ICellConverter> converter = Find(type)) return converter;
+  GeneralConversion general = GeneralConversionFor(type);
+  if (!general) throw NotSupportedError(std::string(CellTexts::kNotSupportedMessage) + CellTypeName(type));
+  auto converter = std::make_shared<const TypedParseCellConverter>(std::move(general), type);
+  Register(converter);
+  return converter;
+}
+
 std::any CellConverterRegistry::Convert(std::type_index type, std::string_view text) {
-  std::shared_ptr<const ICellConverter> converter = Find(type);
-  if (!converter) {
-    GeneralConversion general = GeneralConversionFor(type);
-    if (!general) throw NotSupportedError(std::string(CellTexts::kNotSupportedMessage) + CellTypeName(type));
-    converter = std::make_shared<const TypedParseCellConverter>(std::move(general), type);
-    Register(converter);
-  }
-  try {
-    return converter->ConvertAny(text);
-  } catch (const FormatError&) {
-    throw;
-  } catch (const std::exception& e) {
-    std::throw_with_nested(FormatError(e.what()));
-  } catch (...) {
-    std::throw_with_nested(FormatError(std::string(text)));
-  }
+  const std::shared_ptr<const ICellConverter> converter = FindOrAddGeneral(type);
+  return Guarded(text, [&] { return converter->ConvertAny(text); });
 }
 
 }  // namespace TOLVE

@@ -32,8 +32,11 @@
 
 #include <any>
 #include <cstddef>
+#include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <typeindex>
 #include <typeinfo>
@@ -71,15 +74,53 @@ class CellConverterRegistry {
   static void RegisterDefaults();
 
   static std::any Convert(std::type_index type, std::string_view text);
+  // Convert with T. The converter of T is looked up once and again only
+  // after the list changed, and one made for T itself is called directly,
+  // without the type-erased value: a table load converts each cell this way.
   template <class T>
   static T ConvertTo(std::string_view text) {
-    std::any value = Convert(typeid(T), text);
-    return std::any_cast<T>(std::move(value));
+    struct Lookup {
+      std::uint64_t generation = 0;
+      std::shared_ptr<const ICellConverter> converter;
+      const CellConverter<T>* typed = nullptr;
+    };
+    static Lookup lookup;
+    if (lookup.generation != generation_) {
+      lookup.converter = FindOrAddGeneral(typeid(T));
+      lookup.typed = dynamic_cast<const CellConverter<T>*>(lookup.converter.get());
+      lookup.generation = generation_;
+    }
+    if (const CellConverter<T>* typed = lookup.typed) return Guarded(text, [&] { return typed->Convert(text); });
+    const ICellConverter* converter = lookup.converter.get();
+    return std::any_cast<T>(Guarded(text, [&] { return converter->ConvertAny(text); }));
   }
 
   // The converter registered for exactly this type, if any.
   static std::shared_ptr<const ICellConverter> Find(std::type_index type);
   static std::size_t Count();
+
+ private:
+  // The converter of the type; for a type without one, the general text
+  // conversion (registered now), else NotSupportedError.
+  static std::shared_ptr<const ICellConverter> FindOrAddGeneral(std::type_index type);
+  // Counts the changes of the list, from 1 on (a lookup that has seen none
+  // holds 0), so typed lookups know when to look again.
+  static inline std::uint64_t generation_ = 1;
+
+  // Runs one conversion: a FormatError passes unchanged, any other error
+  // becomes a FormatError with its message and the original as nested cause.
+  template <class F>
+  static auto Guarded(std::string_view text, F&& convert) -> decltype(convert()) {
+    try {
+      return convert();
+    } catch (const FormatError&) {
+      throw;
+    } catch (const std::exception& e) {
+      std::throw_with_nested(FormatError(e.what()));
+    } catch (...) {
+      std::throw_with_nested(FormatError(std::string(text)));
+    }
+  }
 };
 
 }  // namespace TOLVE

@@ -11,14 +11,9 @@
 namespace TOLVE::CellTexts {
 
 // ---- Splitting and groups ---------------------------------------------------
-// The escape text: "\#" in a list cell is a '#' inside one part.
+// The escape text: "\#" in a list cell is a '#' inside one part. A
+// separator counts only when the escape does not stand right before it.
 inline constexpr std::string_view kEscape = "\\";
-// Put before the separator in a split pattern: the separator counts only
-// when the escape text does not stand right before it.
-inline constexpr std::string_view kSplitPrefix = "(?<!\\\\)";
-// Split pattern for several separators at once; {0} = the separators, each
-// escaped for a character class.
-inline constexpr std::string_view kMultiSplitFormat = "(?<!\\\\)[{0}]";
 // One bracketed group, written for '[' and ']' (the converter puts the real
 // brackets in place of every '[' and ']'): the opening bracket, content in
 // which an escaped bracket may appear, the closing bracket. It has no

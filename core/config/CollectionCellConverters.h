@@ -24,9 +24,9 @@ class ListCellConverter final : public CellConverter<std::vector<T>> {
   std::vector<T> Convert(std::string_view text) const override {
     std::vector<T> values;
     if (text.empty()) return values;
-    const std::vector<std::string> parts = CellConverterBase::SplitEscaped(text, "#");
+    const CellParts parts(text, "#");
     values.reserve(parts.size());
-    for (const std::string& part : parts) values.push_back(CellConverterRegistry::ConvertTo<T>(part));
+    for (std::size_t i = 0; i < parts.size(); ++i) values.push_back(CellConverterRegistry::ConvertTo<T>(parts[i]));
     return values;
   }
 };
@@ -45,11 +45,12 @@ class DictionaryCellConverter final : public CellConverter<std::map<K, V>> {
     std::map<K, V> values;
     if (text.empty()) return values;
     for (const std::string& group : CellConverterBase::EnumerateGroups(text, '[', ']')) {
-      const std::vector<std::string> parts = CellConverterBase::SplitEscaped(group, ",");
-      const std::string& keyText = CellConverterBase::Part(parts, 0, group);
+      const CellParts parts(group, ",");
+      const std::string_view keyText = parts.Part(0, group);
       K key = CellConverterRegistry::ConvertTo<K>(keyText);
-      V value = CellConverterRegistry::ConvertTo<V>(CellConverterBase::Part(parts, 1, group));
-      if (values.count(key) != 0) throw FormatError(std::string(CellTexts::kDuplicateKeyMessage) + keyText);
+      V value = CellConverterRegistry::ConvertTo<V>(parts.Part(1, group));
+      if (values.count(key) != 0)
+        throw FormatError(std::string(CellTexts::kDuplicateKeyMessage) + std::string(keyText));
       values.emplace(std::move(key), std::move(value));
     }
     return values;

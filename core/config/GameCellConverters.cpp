@@ -32,21 +32,21 @@ Number NumberCellConverter::Convert(std::string_view text) const {
 }
 
 Currency CurrencyCellConverter::Convert(std::string_view text) const {
-  const std::vector<std::string> parts = SplitEscaped(TrimChars(text, "()"), ":");
-  const std::string& id = Part(parts, 0, text);
-  return Currency(id, CellConverterRegistry::ConvertTo<Number>(Part(parts, 1, text)));
+  const CellParts parts(TrimChars(text, "()"), ":");
+  const std::string_view id = parts.Part(0, text);
+  return Currency(std::string(id), CellConverterRegistry::ConvertTo<Number>(parts.Part(1, text)));
 }
 
 ZhuXianItem ZhuXianItemCellConverter::Convert(std::string_view text) const {
-  const std::vector<std::string> parts = SplitEscaped(TrimChars(text, "()"), ":");
-  return ZhuXianItem(Part(parts, 0, text), Part(parts, 1, text));
+  const CellParts parts(TrimChars(text, "()"), ":");
+  return ZhuXianItem(std::string(parts.Part(0, text)), std::string(parts.Part(1, text)));
 }
 
 PaoShangEventOption PaoShangEventOptionCellConverter::Convert(std::string_view text) const {
   if (text.empty()) return PaoShangEventOption(std::string(Texts::kBlank), std::string(Texts::kBlank), {});
-  const std::vector<std::string> parts = SplitEscaped(TrimChars(text, "()"), "/");
-  return PaoShangEventOption(Part(parts, 0, text), Part(parts, 1, text),
-                             CellConverterRegistry::ConvertTo<std::vector<Currency>>(Part(parts, 2, text)));
+  const CellParts parts(TrimChars(text, "()"), "/");
+  return PaoShangEventOption(std::string(parts.Part(0, text)), std::string(parts.Part(1, text)),
+                             CellConverterRegistry::ConvertTo<std::vector<Currency>>(parts.Part(2, text)));
 }
 
 }  // namespace TOLVE

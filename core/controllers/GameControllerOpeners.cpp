@@ -9,7 +9,7 @@
 #include "core/controllers/ResourceManager.h"
 #include "core/controllers/ScreenNames.h"
 #include "core/controllers/ScreenSetups.h"
-#include "core/state/DataController.h"
+#include "core/rules/OfflineRules.h"
 #include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
 
@@ -66,10 +66,9 @@ void GameController::ShowLevelUpSuccess(std::string realmName, std::function<voi
 }
 
 void GameController::CheckOfflineEarnings(std::function<void()> then) {
-  const std::int32_t minutes = DataController::GetOfflineMinutes();
-  const bool earns = DataController::GetExpPerSecond() > Number(0) ||
-                     DataController::Player.xianyuSecondAddLingshi > Number(0);
-  if (minutes > 0 && earns) {
+  // The minutes are taken whether or not there is anything to pay for them.
+  const std::int32_t minutes = OfflineRules::TakeMinutes();
+  if (minutes > 0 && OfflineRules::Earns()) {
     if (auto* panel = Open<OfflineEarnPanel>(Screens::kOfflineEarnUI)) {
       panel->Show(minutes, std::move(then));
       return;

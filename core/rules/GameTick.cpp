@@ -28,9 +28,8 @@ void OneSecond() {
   TickMiJing();
 }
 
-void Click() {
-  const Number amount = DataController::GetClickExp() * DataController::Player.doubleMoneyLevel;
-  DataController::Add(Currency(std::string(Ids::kExp), amount), PopupType::GameUI);
-}
+Number ClickExp() { return DataController::GetClickExp() * DataController::Player.doubleMoneyLevel; }
+
+void Click() { DataController::Add(Currency(std::string(Ids::kExp), ClickExp()), PopupType::GameUI); }
 
 }  // namespace TOLVE::GameTick

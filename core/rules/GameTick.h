@@ -2,6 +2,8 @@
 // One second of play and the experience of one click: what the scene
 // controller's main loop and the main click event run.
 
+#include "core/amount/Number.h"
+
 namespace TOLVE::GameTick {
 
 // Advances the game clock, raises the main click while auto-click time
@@ -11,8 +13,11 @@ namespace TOLVE::GameTick {
 // wandering trips, the training areas and the secret realms.
 void OneSecond();
 
-// Adds one click's experience: the click experience times the click
+// The experience one main click adds: the click experience times the click
 // multiplier.
+Number ClickExp();
+
+// Adds one click's experience.
 void Click();
 
 }  // namespace TOLVE::GameTick

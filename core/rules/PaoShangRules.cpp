@@ -7,19 +7,13 @@
 
 #include "core/GameIds.h"
 #include "core/config/GlobalConfig.h"
+#include "core/rules/TutorialRules.h"
 #include "core/state/DataController.h"
 #include "engine/base/Log.h"
 
 namespace TOLVE::PaoShangRules {
 
 namespace {
-
-// The trade screen's tutorial: shown at plot 5 step 1 it points at the rules
-// button; that button pressed at step 2 ends the tutorial.
-constexpr std::int32_t kTutorialPlot = 5;
-constexpr std::int32_t kShowRulesStep = 1;
-constexpr std::int32_t kPressRulesStep = 2;
-constexpr std::int32_t kTutorialEndPlot = 6;
 
 PaoShangInfo& Run() { return DataController::PaoShang; }
 
@@ -248,19 +242,8 @@ RuleResult EndAtShopClose() {
 
 // ---- The trade screen's tutorial step ---------------------------------------------------
 
-bool TakeRulesPointer() {
-  PlayerInfo& player = DataController::Player;
-  if (player.currentPlot != kTutorialPlot || player.currentPlotStep != kShowRulesStep) return false;
-  player.currentPlotStep += 1;
-  return true;
-}
+bool TakeRulesPointer() { return TutorialRules::TradeRunShown(); }
 
-void RulesOpened() {
-  PlayerInfo& player = DataController::Player;
-  if (player.currentPlot == kTutorialPlot && player.currentPlotStep == kPressRulesStep) {
-    player.currentPlot = kTutorialEndPlot;
-    player.currentPlotStep = 0;
-  }
-}
+void RulesOpened() { TutorialRules::TradeRulesPressed(); }
 
 }  // namespace TOLVE::PaoShangRules

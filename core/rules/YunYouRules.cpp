@@ -4,6 +4,7 @@
 
 #include "core/GameIds.h"
 #include "core/config/GlobalConfig.h"
+#include "core/rules/TutorialRules.h"
 #include "core/state/DataController.h"
 #include "core/state/WallClock.h"
 #include "engine/base/Log.h"
@@ -87,11 +88,7 @@ RuleResult Start(std::size_t index) {
   const Currency price = PriceOf(*trip.row, rounds);
   if (!DataController::HasEnough(price)) return RuleResult::Short(price);
 
-  PlayerInfo& player = DataController::Player;
-  if (player.currentPlot == kTutorialPlot && player.currentPlotStep == kStartStep) {
-    player.currentPlot = kNextPlot;
-    player.currentPlotStep = 0;
-  }
+  TutorialRules::TripStarted();
   DataController::Spend(price, PopupType::YunYou);
   // Found again: the spend raises events whose listeners may touch the lists.
   if (const Trip paid = At(index)) {
@@ -115,11 +112,6 @@ ClaimResult ClaimExtraDrop(std::size_t index) {
   return {RuleResult::Done(), drop};
 }
 
-bool ReachFirstTrip(std::size_t index) {
-  PlayerInfo& player = DataController::Player;
-  if (index != 0 || player.currentPlot != kTutorialPlot || player.currentPlotStep != kReachStep) return false;
-  player.currentPlotStep = kStartStep;
-  return true;
-}
+bool ReachFirstTrip(std::size_t index) { return index == 0 && TutorialRules::WanderingRowShown(0); }
 
 }  // namespace TOLVE::YunYouRules

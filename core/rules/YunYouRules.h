@@ -32,12 +32,6 @@ inline constexpr std::int32_t kDefaultRounds = 1;
 // A round counts down from this many seconds, then pays on the next tick.
 inline constexpr std::int32_t kRoundSeconds = 10;
 
-// The tutorial steps of the first trip.
-inline constexpr std::int32_t kTutorialPlot = 4;
-inline constexpr std::int32_t kReachStep = 1;
-inline constexpr std::int32_t kStartStep = 2;
-inline constexpr std::int32_t kNextPlot = 5;
-
 // The save key of a trip's rounds choice.
 std::string RoundsKey(std::string_view tripId);
 bool IsOffered(std::int32_t rounds);

@@ -73,13 +73,13 @@ void DataController::SetAmount(const Currency& value) {
 }
 
 void DataController::Add(const Currency& change, PopupType source) {
-  WriteBalance(change.currency, Number::Add(GetAmount(change.currency), change.count));
+  ChangeBalance(change, true);
   CurrencyChanged.Raise(change);
   if (source == CurrentPopup) SendCurrencyNotice(change, true);
 }
 
 void DataController::Spend(const Currency& change, PopupType source) {
-  WriteBalance(change.currency, Number::Subtract(GetAmount(change.currency), change.count));
+  ChangeBalance(change, false);
   CurrencyChanged.Raise(change);
   if (source == CurrentPopup) SendCurrencyNotice(change, false);
 }

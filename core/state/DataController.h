@@ -2,24 +2,30 @@
 // DataController: the one holder of the player's game state and the only
 // part of the game that talks to the save file. A static class.
 //
-// In memory: the saved records (player, settings, trade run), one progress
-// record per wandering trip, training area and secret realm, the game clock,
-// the last-exit time and a few flags of the running game. Balances are not
-// held in memory: each lives in the save store under its currency id, as
-// the exact digits of its amount, is read whenever it is asked for and
-// written at once when it changes.
+// While the game runs the state lives in memory and is the truth: the
+// records as fields, and every value saved under a key (balances, obtained
+// flags, daily counters, the screens' own keys) in a map filled once from
+// the save file when it is opened. Reads never touch the file. Balances are
+// held as exact amounts.
 //
-// Saving is crash-consistent. Every write goes into the frame's open
-// transaction (reads see it at once); EndFrame(), called by the application
-// loop after every frame, writes the records too and commits, when anything
-// was written in the frame and at least once a second. So a kill at any
-// moment loses at most the last frame, and a payment is never saved without
-// what it bought. SaveAll() (pause, quit, sound toggles) writes and commits
-// at once.
+// Saving is crash-consistent. Each change of a keyed value marks its key;
+// EndFrame(), called by the application loop after every frame, writes the
+// marked keys and the records that differ from what was last committed, in
+// one transaction, whenever anything changed in the frame and at least once
+// a second with the time as the last-exit time. A write or commit that fails
+// leaves the file as it was and everything still marked, to be written at
+// the next frame end: a kill at any moment loses at most the last frame, and
+// a payment is never saved without what it bought. The player is told once
+// when saving stops working and once when it works again. SaveAll() (pause,
+// quit, sound toggles) commits the same way at once.
 //
-// The scene controller is reached through hooks (toast, currency notice);
-// an unset hook does nothing.
+// One running game per save: the save file is claimed with a lock for the
+// whole run. A save that another running game holds is not touched.
+//
+// The scene controller is reached through hooks (toast, currency notice,
+// commit done); an unset hook does nothing.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -43,8 +49,6 @@
 #include "engine/base/Event.h"
 
 namespace TOLVE {
-
-class SaveStore;
 
 namespace detail {
 template <class T>
@@ -97,24 +101,43 @@ class DataController {
   static inline engine::Event<> XianYuChanged;
 
   // ---- The save file -------------------------------------------------------
-  // Opens the save file (DefaultSavePath() when none is given), after
-  // committing and closing any open one. A damaged file is set aside and a
-  // fresh one started; TakeStartupNotice() then has a message for the player.
-  // LoadAll opens the default file when no file is open. Any use of the
-  // state before that (which the game never makes) works on a store in
-  // memory that LoadAll then replaces.
+  enum class SaveState {
+    NotOpened,       // no file opened yet (any use works in memory)
+    Opened,          // the file is read and written
+    MovedAside,      // the file was damaged, kept aside, and a fresh one started
+    ReadOnly,        // the file was read but cannot be written: progress is not kept
+    Unavailable,     // no file can be used here: progress is not kept
+    AlreadyRunning,  // another running game holds the save; it is not touched
+  };
+
+  // Claims the save file (DefaultSavePath() when none is given) for this
+  // process: a lock held until the process ends. False only when another
+  // running game holds it. OpenSave claims the file it opens as well.
+  static bool ClaimSave(const std::filesystem::path& file);
+  static bool ClaimSave();
+  // Opens the save file (DefaultSavePath() when none is given) and reads all
+  // of it, after committing and closing any open one. A damaged file is set
+  // aside and a fresh one started; a file that cannot be written is read and
+  // played without saving; a file that another game holds is not touched.
+  // TakeStartupNotice() then has a message for the player. LoadAll opens the
+  // default file when no file is open. Any use of the state before that
+  // (which the game never makes) works in memory and LoadAll replaces it.
   static void OpenSave(const std::filesystem::path& file);
   static void OpenSave();
-  // Commits and closes the save file.
+  // Commits the changes of the frame so far (without a new last-exit time)
+  // and closes the save file. The claim on it is kept.
   static void CloseSave();
+  // A save file is open for writing (its commits may be failing for now;
+  // the player is told when they do).
   static bool IsSaveOpen();
+  static SaveState GetSaveState();
   // The message for the player about the save file, once; nothing when all
   // is well.
   static std::optional<std::string> TakeStartupNotice();
 
-  // The frame-end commit: when anything was written during the frame, or
-  // the UTC second has changed since the last commit, writes the records of
-  // SaveAll (with the current UTC time as the last-exit time) and commits.
+  // The frame-end commit: when anything changed during the frame, or the UTC
+  // second has changed since the last commit, writes the changed keys and
+  // records (with the current UTC time as the last-exit time) and commits.
   // The in-memory LastExitTime is left as loaded.
   static void EndFrame();
 
@@ -160,8 +183,8 @@ class DataController {
   // Saves true under the key, then raises RewardObtained.
   static void MarkObtained(std::string_view key, RewardType type);
 
-  // Writes every record and commits: player, settings, game clock, last-exit
-  // time, trade run, then the trip, training and secret-realm records.
+  // Commits at once every change and the last-exit time: the later of the
+  // time set in LastExitTime and now, never earlier than the time on file.
   static void SaveAll();
   // Builds the whole state from the save file and the config tables (which
   // must be loaded first).
@@ -208,19 +231,26 @@ class DataController {
   // ---- Hooks to the scene controller ----------------------------------------
   using ToastHandler = std::function<void(std::string)>;
   using NoticeHandler = std::function<void(Currency, bool)>;
+  // The number of values the commit wrote (removals included).
+  using CommitHandler = std::function<void(std::size_t)>;
   static void SetToastHandler(ToastHandler handler);
   static void SetNoticeHandler(NoticeHandler handler);
+  // Called after every commit that reached the save file (and only then).
+  static void SetCommitHandler(CommitHandler handler);
   // Shows a toast / queues a floating currency notice (gain or loss).
   static void SendToast(const std::string& text);
   static void SendCurrencyNotice(const Currency& change, bool gain);
 
-  // Back to the state of a new process: the save closed (after a commit),
-  // every field, hook and listener cleared, offline minutes not yet taken.
+  // Back to the state of a new process: the save closed (after a commit) and
+  // its claim given up, every field, hook and listener cleared, offline
+  // minutes not yet taken.
   static void Reset();
 
  private:
-  static SaveStore& Store();
-  static void WriteRecords(const std::string& lastExitText);
+  enum class CommitKind { FrameEnd, Whole, Close };
+  static void Commit(CommitKind kind);
+  static void NoteUse();
+  static void SweepDailyKeys();
 
   static void SaveText(std::string_view key, std::string_view value);
   static void SaveBool(std::string_view key, bool value);
@@ -245,6 +275,7 @@ class DataController {
   static PaoShangInfo LoadRecord(std::string_view key, const PaoShangInfo& defaultValue);
 
   static void WriteBalance(std::string_view currencyId, const Number& value);
+  static void ChangeBalance(const Currency& change, bool add);
 
   static inline bool OfflineChecked = false;
 };

@@ -1,5 +1,7 @@
-// DataController: the save file, typed saving and loading, SaveAll, LoadAll
-// and the frame-end commit.
+// DataController: claiming and opening the save file, typed saving and
+// loading on the values in memory, balances, LoadAll and Reset.
+
+#include <unistd.h>
 
 #include <climits>
 #include <memory>
@@ -10,8 +12,9 @@
 #include "core/config/GlobalConfig.h"
 #include "core/state/DataController.h"
 #include "core/state/RecordJson.h"
+#include "core/state/RecordSnapshot.h"
 #include "core/state/SavePath.h"
-#include "core/state/SaveStore.h"
+#include "core/state/SaveSession.h"
 #include "core/state/StateTexts.h"
 #include "core/state/WallClock.h"
 #include "engine/base/Log.h"
@@ -19,20 +22,12 @@
 
 namespace TOLVE {
 
-namespace {
-
-struct SaveFileState {
-  std::unique_ptr<SaveStore> store;
-  bool fileOpen = false;  // false: no store, or a store in memory only
-  bool early = false;     // the store in memory was made by a use before any open
-  std::optional<std::string> notice;
-  std::int64_t lastCommitSecond = LLONG_MIN;
-};
-
-SaveFileState& S() {
-  static SaveFileState state;
-  return state;
+SaveSession& Session() {
+  static SaveSession session;
+  return session;
 }
+
+namespace {
 
 constexpr std::string_view kTrue = "true";
 constexpr std::string_view kFalse = "false";
@@ -55,59 +50,170 @@ std::int32_t CooldownSeconds(std::int32_t minutes) {
   return static_cast<std::int32_t>(seconds);
 }
 
+// A value that cannot be read as asked: logged once per key in this run, and
+// a copy goes into the file's damaged table with the next commit (before
+// anything written over it can reach the file).
+void KeepDamaged(std::string_view key, SavedKind kind, const std::optional<std::string>& text,
+                 std::string_view reason) {
+  SaveSession& s = Session();
+  if (s.reported.insert(std::string(key)).second) {
+    engine::Log::Warning(engine::Format("save value \"{0}\" could not be read ({1}); a copy is kept", key, reason));
+  }
+  if (!s.damagedKept.emplace(std::string(key), kind, text).second) return;
+  s.damaged.push_back(DamagedValue{std::string(key), kind, text, std::string(reason),
+                                   WallClock::FormatUtc(WallClock::NowUnixSeconds())});
+}
+
+// The value under the key when it was saved with this kind. A value of
+// another kind counts as absent for the caller, with a copy kept.
+const MemoryValue* ReadAs(std::string_view key, SavedKind kind) {
+  const MemoryValue* value = Session().values.Find(key);
+  if (value == nullptr) return nullptr;
+  if (value->kind != kind) {
+    KeepDamaged(key, value->kind, value->ToStored().text,
+                engine::Format("saved as {0}, read as {1}", SavedKindName(value->kind), SavedKindName(kind)));
+    return nullptr;
+  }
+  return value;
+}
+
+// A record under the key, read over the default. `clean`: it was there and
+// read back whole.
 template <class T>
-T LoadRecordOf(SaveStore& store, std::string_view key, const T& defaultValue) {
-  const auto read = store.Read(key, SavedKind::Record);
-  if (read.status != SaveStore::ReadStatus::Found) return defaultValue;
-  if (!read.text) {
-    store.KeepDamaged(key, SavedKind::Record, read.text, "empty record");
+T ReadRecord(std::string_view key, const T& defaultValue, bool* clean = nullptr) {
+  if (clean != nullptr) *clean = false;
+  const MemoryValue* value = ReadAs(key, SavedKind::Record);
+  if (value == nullptr) return defaultValue;
+  if (!value->text) {
+    KeepDamaged(key, SavedKind::Record, value->text, "empty record");
     return defaultValue;
   }
   RecordJson::Problems problems;
-  T record = RecordJson::FromText(*read.text, defaultValue, problems);
-  if (!problems.empty()) store.KeepDamaged(key, SavedKind::Record, read.text, JoinProblems(problems));
+  T record = RecordJson::FromText(*value->text, defaultValue, problems);
+  if (!problems.empty()) {
+    KeepDamaged(key, SavedKind::Record, value->text, JoinProblems(problems));
+  } else if (clean != nullptr) {
+    *clean = true;
+  }
   return record;
+}
+
+// The balance defaults, made once.
+const Number& DefaultBalance(std::string_view currencyId) {
+  static const Number kLevelDefault(Ids::kLevelDefault);
+  static const Number kStartingStones(Ids::kStartingStones);
+  static const Number kZero(NumberTexts::kZeroAmount);
+  if (currencyId == Ids::kLevel || currencyId == Ids::kTradePermit) return kLevelDefault;
+  if (currencyId == Ids::kLingshi) return kStartingStones;
+  return kZero;
+}
+
+std::optional<std::int64_t> StoredExitTime() {
+  const MemoryValue* value = Session().values.Find(Ids::kLastExitKey);
+  if (value == nullptr || value->kind != SavedKind::Text || !value->text) return std::nullopt;
+  return WallClock::ParseUtc(*value->text);
 }
 
 }  // namespace
 
 // ---- The save file ----------------------------------------------------------
 
-SaveStore& DataController::Store() {
-  if (!S().store) {
-    engine::Log::Warning("game state used before the save file was opened; working in memory");
-    S().store = SaveStore::OpenInMemory();
-    S().early = true;
-  }
-  return *S().store;
+void DataController::NoteUse() {
+  SaveSession& s = Session();
+  if (s.state != SaveState::NotOpened || s.usedBeforeOpen) return;
+  engine::Log::Warning("game state used before the save file was opened; working in memory");
+  s.usedBeforeOpen = true;
 }
+
+bool DataController::ClaimSave(const std::filesystem::path& file) {
+  SaveSession& s = Session();
+  if (s.lock.Holds(file)) return true;
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  return SaveLock::Acquire(file, s.lock) != SaveLock::Result::HeldElsewhere;
+}
+
+bool DataController::ClaimSave() { return ClaimSave(DefaultSavePath()); }
 
 void DataController::OpenSave(const std::filesystem::path& file) {
   CloseSave();
-  SaveStore::OpenResult opened = SaveStore::Open(file);
-  S().store = std::move(opened.store);
-  S().early = false;
-  S().fileOpen = opened.outcome != SaveStore::OpenOutcome::Unavailable;
-  if (opened.outcome == SaveStore::OpenOutcome::MovedAside) S().notice = std::string(StateTexts::kSaveMovedAside);
-  if (opened.outcome == SaveStore::OpenOutcome::Unavailable) S().notice = std::string(StateTexts::kSaveUnavailable);
-  S().lastCommitSecond = WallClock::NowUnixSeconds();
+  SaveSession& s = Session();
+  s.values.Clear();
+  s.committed = CommittedRecords();
+  s.damaged.clear();
+  s.damagedKept.clear();
+  s.reported.clear();
+  s.usedBeforeOpen = false;
+  s.failing = false;
+  s.lastCommitSecond = WallClock::NowUnixSeconds();
+
+  bool claimed = s.lock.Holds(file);
+  if (!claimed) {
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    const SaveLock::Result result = SaveLock::Acquire(file, s.lock);
+    if (result == SaveLock::Result::HeldElsewhere) {
+      engine::Log::Error(engine::Format("save file {0} is in use by another running game; it is not touched",
+                                        file.string()));
+      s.state = SaveState::AlreadyRunning;
+      s.notice = std::string(StateTexts::kAlreadyRunning);
+      return;
+    }
+    claimed = result == SaveLock::Result::Held;
+    if (!claimed) engine::Log::Warning(engine::Format("save file {0} cannot be claimed; it is only read", file.string()));
+  }
+
+  SaveStore::OpenResult opened = SaveStore::Open(file, !claimed);
+  s.store = std::move(opened.store);
+  s.storeOwner = getpid();
+  s.values.Replace(std::move(opened.values));
+  s.storedExit = StoredExitTime();
+  switch (opened.outcome) {
+    case SaveStore::OpenOutcome::Opened:
+      s.state = SaveState::Opened;
+      break;
+    case SaveStore::OpenOutcome::MovedAside:
+      s.state = SaveState::MovedAside;
+      s.notice = std::string(StateTexts::kSaveMovedAside);
+      break;
+    case SaveStore::OpenOutcome::ReadOnly:
+      s.state = SaveState::ReadOnly;
+      s.notice = std::string(StateTexts::kSaveReadOnly);
+      break;
+    case SaveStore::OpenOutcome::Unavailable:
+      s.state = SaveState::Unavailable;
+      s.notice = std::string(StateTexts::kSaveUnavailable);
+      break;
+  }
 }
 
 void DataController::OpenSave() { OpenSave(DefaultSavePath()); }
 
 void DataController::CloseSave() {
-  if (S().store) S().store->Commit();
-  S().store.reset();
-  S().fileOpen = false;
+  SaveSession& s = Session();
+  if (!s.store) return;
+  if (s.storeOwner != getpid()) {
+    // A copy made by fork: the connection belongs to the game that opened it.
+    s.store->Abandon();
+  } else {
+    Commit(CommitKind::Close);
+  }
+  s.store.reset();
 }
 
-bool DataController::IsSaveOpen() { return S().store != nullptr && S().fileOpen; }
+bool DataController::IsSaveOpen() {
+  const SaveSession& s = Session();
+  return s.store != nullptr && (s.state == SaveState::Opened || s.state == SaveState::MovedAside);
+}
 
-std::optional<std::string> DataController::TakeStartupNotice() { return std::exchange(S().notice, std::nullopt); }
+DataController::SaveState DataController::GetSaveState() { return Session().state; }
+
+std::optional<std::string> DataController::TakeStartupNotice() { return std::exchange(Session().notice, std::nullopt); }
 
 void DataController::Reset() {
   CloseSave();
-  S() = SaveFileState();
+  Session().lock.Release();
+  Session() = SaveSession();
   Player = PlayerInfo();
   Settings = Setting();
   PaoShang = PaoShangInfo();
@@ -122,6 +228,7 @@ void DataController::Reset() {
   OfflineChecked = false;
   SetToastHandler(nullptr);
   SetNoticeHandler(nullptr);
+  SetCommitHandler(nullptr);
   for (engine::Event<>* e : {&MainClicked, &ChallengeTapped, &YunYouChanged, &LiLianChanged, &DaoLvChanged,
                              &ChallengeListChanged, &PopupClosed, &ClickBonusChanged, &PaoShangStarted,
                              &PaoShangEventResolved, &PaoShangCapacityBought, &PaoShangExtended,
@@ -135,180 +242,170 @@ void DataController::Reset() {
 // ---- Typed values -----------------------------------------------------------
 
 void DataController::SaveText(std::string_view key, std::string_view value) {
-  Store().Write(key, SavedKind::Text, std::string(value));
+  NoteUse();
+  Session().values.PutText(key, SavedKind::Text, std::string(value));
 }
 
 void DataController::SaveBool(std::string_view key, bool value) {
-  Store().Write(key, SavedKind::Bool, std::string(value ? kTrue : kFalse));
+  NoteUse();
+  Session().values.PutText(key, SavedKind::Bool, std::string(value ? kTrue : kFalse));
 }
 
 void DataController::SaveInt(std::string_view key, std::int32_t value) {
-  Store().Write(key, SavedKind::Int, NumberText::FormatInteger(value));
+  NoteUse();
+  Session().values.PutText(key, SavedKind::Int, NumberText::FormatInteger(value));
 }
 
 void DataController::SaveNumber(std::string_view key, const Number& value) {
-  Store().Write(key, SavedKind::Number, RecordJson::ExactText(value));
+  NoteUse();
+  Session().values.PutAmount(key, value);
 }
 
 void DataController::SaveRecord(std::string_view key, const PlayerInfo& value) {
-  Store().Write(key, SavedKind::Record, RecordJson::ToText(value));
+  NoteUse();
+  Session().values.PutText(key, SavedKind::Record, RecordJson::ToText(value));
 }
 void DataController::SaveRecord(std::string_view key, const Setting& value) {
-  Store().Write(key, SavedKind::Record, RecordJson::ToText(value));
+  NoteUse();
+  Session().values.PutText(key, SavedKind::Record, RecordJson::ToText(value));
 }
 void DataController::SaveRecord(std::string_view key, const YunYouTime& value) {
-  Store().Write(key, SavedKind::Record, RecordJson::ToText(value));
+  NoteUse();
+  Session().values.PutText(key, SavedKind::Record, RecordJson::ToText(value));
 }
 void DataController::SaveRecord(std::string_view key, const LiLianAttack& value) {
-  Store().Write(key, SavedKind::Record, RecordJson::ToText(value));
+  NoteUse();
+  Session().values.PutText(key, SavedKind::Record, RecordJson::ToText(value));
 }
 void DataController::SaveRecord(std::string_view key, const MiJingTime& value) {
-  Store().Write(key, SavedKind::Record, RecordJson::ToText(value));
+  NoteUse();
+  Session().values.PutText(key, SavedKind::Record, RecordJson::ToText(value));
 }
 void DataController::SaveRecord(std::string_view key, const PaoShangInfo& value) {
-  Store().Write(key, SavedKind::Record, RecordJson::ToText(value));
+  NoteUse();
+  Session().values.PutText(key, SavedKind::Record, RecordJson::ToText(value));
 }
 
 std::string DataController::LoadText(std::string_view key, std::string_view defaultValue) {
-  const auto read = Store().Read(key, SavedKind::Text);
-  if (read.status != SaveStore::ReadStatus::Found) return std::string(defaultValue);
-  if (!read.text) {
-    Store().KeepDamaged(key, SavedKind::Text, read.text, "empty text");
+  const MemoryValue* value = ReadAs(key, SavedKind::Text);
+  if (value == nullptr) return std::string(defaultValue);
+  if (!value->text) {
+    KeepDamaged(key, SavedKind::Text, value->text, "empty text");
     return std::string(defaultValue);
   }
-  return *read.text;
+  return *value->text;
 }
 
 bool DataController::LoadBool(std::string_view key, bool defaultValue) {
-  const auto read = Store().Read(key, SavedKind::Bool);
-  if (read.status != SaveStore::ReadStatus::Found) return defaultValue;
-  if (read.text && *read.text == kTrue) return true;
-  if (read.text && *read.text == kFalse) return false;
-  Store().KeepDamaged(key, SavedKind::Bool, read.text, "not true or false");
+  const MemoryValue* value = ReadAs(key, SavedKind::Bool);
+  if (value == nullptr) return defaultValue;
+  if (value->text && *value->text == kTrue) return true;
+  if (value->text && *value->text == kFalse) return false;
+  KeepDamaged(key, SavedKind::Bool, value->text, "not true or false");
   return defaultValue;
 }
 
 std::int32_t DataController::LoadInt(std::string_view key, std::int32_t defaultValue) {
-  const auto read = Store().Read(key, SavedKind::Int);
-  if (read.status != SaveStore::ReadStatus::Found) return defaultValue;
-  std::int32_t value = 0;
-  if (read.text && NumberText::TryParseInteger(*read.text, value)) return value;
-  Store().KeepDamaged(key, SavedKind::Int, read.text, "not a 32-bit whole number");
+  const MemoryValue* value = ReadAs(key, SavedKind::Int);
+  if (value == nullptr) return defaultValue;
+  std::int32_t out = 0;
+  if (value->text && NumberText::TryParseInteger(*value->text, out)) return out;
+  KeepDamaged(key, SavedKind::Int, value->text, "not a 32-bit whole number");
   return defaultValue;
 }
 
 Number DataController::LoadNumber(std::string_view key, const Number& defaultValue) {
-  const auto read = Store().Read(key, SavedKind::Number);
-  if (read.status != SaveStore::ReadStatus::Found) return defaultValue;
-  Number value;
-  if (RecordJson::ReadExact(read.text, value)) return value;
-  Store().KeepDamaged(key, SavedKind::Number, read.text, "not an amount");
+  const MemoryValue* value = ReadAs(key, SavedKind::Number);
+  if (value == nullptr) return defaultValue;
+  if (value->amountReadable) return value->amount;
+  KeepDamaged(key, SavedKind::Number, value->text, "not an amount");
   return defaultValue;
 }
 
 PlayerInfo DataController::LoadRecord(std::string_view key, const PlayerInfo& defaultValue) {
-  return LoadRecordOf(Store(), key, defaultValue);
+  return ReadRecord(key, defaultValue);
 }
 Setting DataController::LoadRecord(std::string_view key, const Setting& defaultValue) {
-  return LoadRecordOf(Store(), key, defaultValue);
+  return ReadRecord(key, defaultValue);
 }
 YunYouTime DataController::LoadRecord(std::string_view key, const YunYouTime& defaultValue) {
-  return LoadRecordOf(Store(), key, defaultValue);
+  return ReadRecord(key, defaultValue);
 }
 LiLianAttack DataController::LoadRecord(std::string_view key, const LiLianAttack& defaultValue) {
-  return LoadRecordOf(Store(), key, defaultValue);
+  return ReadRecord(key, defaultValue);
 }
 MiJingTime DataController::LoadRecord(std::string_view key, const MiJingTime& defaultValue) {
-  return LoadRecordOf(Store(), key, defaultValue);
+  return ReadRecord(key, defaultValue);
 }
 PaoShangInfo DataController::LoadRecord(std::string_view key, const PaoShangInfo& defaultValue) {
-  return LoadRecordOf(Store(), key, defaultValue);
+  return ReadRecord(key, defaultValue);
 }
 
-// ---- Balances in the store --------------------------------------------------
+// ---- Balances -----------------------------------------------------------------
 
 void DataController::WriteBalance(std::string_view currencyId, const Number& value) {
-  Store().Write(currencyId, SavedKind::Number, RecordJson::ExactText(value));
+  NoteUse();
+  Session().values.PutAmount(currencyId, value);
 }
 
 Number DataController::GetAmount(std::string_view currencyId) {
-  std::string_view defaultText = NumberTexts::kZeroAmount;
-  if (currencyId == Ids::kLevel || currencyId == Ids::kTradePermit)
-    defaultText = Ids::kLevelDefault;
-  else if (currencyId == Ids::kLingshi)
-    defaultText = Ids::kStartingStones;
-
-  SaveStore& store = Store();
-  const auto read = store.Read(currencyId, SavedKind::Number);
-  if (read.status != SaveStore::ReadStatus::Found) return Number(defaultText);
-  Number balance;
-  if (RecordJson::ReadExact(read.text, balance)) return balance;
+  const MemoryValue* value = ReadAs(currencyId, SavedKind::Number);
+  if (value == nullptr) return DefaultBalance(currencyId);
+  if (value->amountReadable) return value->amount;
   // A balance text that does not read counts as 0; the text itself is kept.
-  store.KeepDamaged(currencyId, SavedKind::Number, read.text, "balance is not an amount");
-  return Number(NumberTexts::kZeroAmount);
+  KeepDamaged(currencyId, SavedKind::Number, value->text, "balance is not an amount");
+  return DefaultBalance("");
+}
+
+void DataController::ChangeBalance(const Currency& change, bool add) {
+  // The balance is changed where it is held; only a balance that is not
+  // held yet (or does not read) takes the long way.
+  if (Number* held = Session().values.AmountToChange(change.currency)) {
+    *held = add ? Number::Add(*held, change.count) : Number::Subtract(*held, change.count);
+    return;
+  }
+  const Number before = GetAmount(change.currency);
+  WriteBalance(change.currency, add ? Number::Add(before, change.count) : Number::Subtract(before, change.count));
 }
 
 // ---- Whole state -------------------------------------------------------------
 
-void DataController::WriteRecords(const std::string& lastExitText) {
-  SaveRecord(Ids::kPlayerKey, Player);
-  SaveRecord(Ids::kSettingsKey, Settings);
-  SaveNumber(Ids::kGameClockKey, GameClock);
-  SaveText(Ids::kLastExitKey, lastExitText);
-  SaveRecord(Ids::kTradeRunKey, PaoShang);
-  for (const YunYouTime& r : YunYouRecords) SaveRecord(r.id + std::string(Ids::kTripRecordSuffix), r);
-  for (const LiLianAttack& r : LiLianRecords) SaveRecord(r.id + std::string(Ids::kTrainingRecordSuffix), r);
-  for (const MiJingTime& r : MiJingRecords) SaveRecord(r.id + std::string(Ids::kRealmRecordSuffix), r);
-}
-
-void DataController::SaveAll() {
-  // The last-exit time as set by the pause and quit path. While it still
-  // holds an earlier time (the one loaded at start-up, say, when a sound
-  // switch saves), the current time goes in instead: the stored time must
-  // never fall back, or time spent playing would be paid again as offline
-  // time after a crash.
-  const std::int64_t now = WallClock::NowUnixSeconds();
-  std::string lastExit = LastExitTime;
-  const auto set = WallClock::ParseUtc(lastExit);
-  if (!set || *set < now) lastExit = WallClock::FormatUtc(now);
-  WriteRecords(lastExit);
-  Store().Commit();
-  S().lastCommitSecond = now;
-}
-
-void DataController::EndFrame() {
-  if (!S().store) return;
-  const std::int64_t now = WallClock::NowUnixSeconds();
-  if (!S().store->HasUncommittedWrites() && now == S().lastCommitSecond) return;
-  WriteRecords(WallClock::FormatUtc(now));
-  S().store->Commit();
-  S().lastCommitSecond = now;
-}
-
 void DataController::LoadAll() {
   // The game's own file, even when something used the state too early and
-  // got a store in memory.
-  if (!S().store || S().early) OpenSave();
+  // worked in memory.
+  SaveSession& s = Session();
+  if (s.state == SaveState::NotOpened || s.usedBeforeOpen) OpenSave();
   const std::int64_t now = WallClock::NowUnixSeconds();
+  CommittedRecords& committed = s.committed;
+  committed = CommittedRecords();
+  bool clean = false;
 
   OpenPopupCount = 0;
   ChallengeRunning = false;
-  Player = LoadRecord(Ids::kPlayerKey, PlayerInfo(true, 1, now));
-  Settings = LoadRecord(Ids::kSettingsKey, Setting(true, true));
+  Player = ReadRecord(Ids::kPlayerKey, PlayerInfo(true, 1, now), &clean);
+  if (clean) committed.player = Player;
+  Settings = ReadRecord(Ids::kSettingsKey, Setting(true, true), &clean);
+  if (clean) committed.settings = Settings;
   GameClock = LoadNumber(Ids::kGameClockKey, Number());
+  if (const MemoryValue* v = s.values.Find(Ids::kGameClockKey); v && v->kind == SavedKind::Number && v->amountReadable)
+    committed.gameClock = GameClock;
   LastExitTime = LoadText(Ids::kLastExitKey, Texts::kBlank);
-  PaoShang = LoadRecord(Ids::kTradeRunKey, PaoShangInfo(Number(3000)));
+  PaoShang = ReadRecord(Ids::kTradeRunKey, PaoShangInfo(Number(3000)), &clean);
+  if (clean) committed.paoShang = RecordJson::DeepCopy(PaoShang);
 
   // One record per config row, at the row's index; records of rows that are
   // gone stay in the file unread.
   YunYouRecords.clear();
+  committed.trips.clear();
   for (const YunYouData& row : GlobalConfig::YunYouConfig) {
-    YunYouTime record = LoadRecord(row.id + std::string(Ids::kTripRecordSuffix), YunYouTime(row.id, false));
+    YunYouTime record = ReadRecord(row.id + std::string(Ids::kTripRecordSuffix), YunYouTime(row.id, false), &clean);
+    committed.trips.push_back(clean ? std::optional(record) : std::nullopt);
     record.id = row.id;
     YunYouRecords.push_back(std::move(record));
   }
 
   LiLianRecords.clear();
+  committed.areas.clear();
   for (const LiLianData& area : GlobalConfig::LiLianConfig) {
     const std::string firstId = area.enemys.empty() ? std::string() : area.enemys.front();
     const LiLianEnemyData* first = nullptr;
@@ -329,21 +426,25 @@ void DataController::LoadAll() {
       enemy.id = firstId;
     }
     LiLianAttack record =
-        LoadRecord(area.id + std::string(Ids::kTrainingRecordSuffix), LiLianAttack(area.id, 0, enemy));
+        ReadRecord(area.id + std::string(Ids::kTrainingRecordSuffix), LiLianAttack(area.id, 0, enemy), &clean);
+    committed.areas.push_back(clean ? std::optional(record) : std::nullopt);
     record.id = area.id;
     LiLianRecords.push_back(std::move(record));
   }
 
   MiJingRecords.clear();
+  committed.realms.clear();
   for (const MiJingData& row : GlobalConfig::MiJingConfig) {
-    MiJingTime record = LoadRecord(row.id + std::string(Ids::kRealmRecordSuffix),
-                                   MiJingTime(row.id, 10, CooldownSeconds(row.cooldownMintue)));
+    MiJingTime record = ReadRecord(row.id + std::string(Ids::kRealmRecordSuffix),
+                                   MiJingTime(row.id, 10, CooldownSeconds(row.cooldownMintue)), &clean);
+    committed.realms.push_back(clean ? std::optional(record) : std::nullopt);
     record.id = row.id;
     MiJingRecords.push_back(std::move(record));
   }
 
   CurrentPopup = PopupType::GameUI;
-  S().lastCommitSecond = now;
+  s.lastCommitSecond = now;
+  SweepDailyKeys();
 }
 
 }  // namespace TOLVE

@@ -16,15 +16,20 @@ std::optional<std::string> ExactText(const Number& value) {
   return text;
 }
 
+bool SameExact(const Number& a, const Number& b) {
+  // What ExactText reads: the display's presence, the raw value and the type.
+  if (a.display.has_value() != b.display.has_value()) return false;
+  return !a.display || (a.rawValue == b.rawValue && a.type == b.type);
+}
+
 bool ReadExact(const std::optional<std::string>& text, Number& out) {
   if (!text) {
     out = Number();
     return true;
   }
-  std::int64_t raw = 0;
-  Number::NumberType type = Number::NumberType::Absolute;
-  if (!Number::TryParse(*text, raw, type)) return false;
-  out = Number::FromString(*text);
+  std::optional<Number> read = Number::TryFromString(*text);
+  if (!read) return false;
+  out = *read;
   return true;
 }
 

@@ -40,6 +40,8 @@ std::optional<std::string> ExactText(const Number& value);
 // The Number of an exact text (nothing = without display text); false when
 // the text does not read, leaving `out` unchanged.
 bool ReadExact(const std::optional<std::string>& text, Number& out);
+// Whether two Numbers have the same exact text (ExactText), without making it.
+bool SameExact(const Number& a, const Number& b);
 
 namespace detail {
 
@@ -129,8 +131,10 @@ void Append(std::string& out, const T& value) {
           auto one = [&](const auto& f) {
             if (!first) out += ',';
             first = false;
-            AppendString(out, f.name);
-            out += ':';
+            // Field names are plain identifiers: nothing in them to escape.
+            out += '"';
+            out += f.name;
+            out += "\":";
             Append(out, value.*(f.member));
           };
           (one(field), ...);

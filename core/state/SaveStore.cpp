@@ -2,13 +2,12 @@
 
 #include <sqlite3.h>
 
-#include <array>
-#include <fstream>
+#include <algorithm>
+#include <cctype>
 #include <system_error>
-#include <utility>
-#include <vector>
+#include <tuple>
 
-#include "core/state/WallClock.h"
+#include "core/state/SaveFiles.h"
 #include "engine/base/Log.h"
 #include "engine/base/TextFormat.h"
 
@@ -16,79 +15,204 @@ namespace TOLVE {
 
 namespace {
 
-constexpr const char* kCreateEntries =
+// The game's tables. A file holding exactly these (or nothing) is a save.
+constexpr const char* kCreateTables =
     "CREATE TABLE IF NOT EXISTS entries("
-    "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value TEXT) WITHOUT ROWID";
-constexpr const char* kCreateDamaged =
+    "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value TEXT) WITHOUT ROWID;"
     "CREATE TABLE IF NOT EXISTS damaged("
     "id INTEGER PRIMARY KEY, key TEXT NOT NULL, kind INTEGER NOT NULL, value TEXT,"
     " reason TEXT NOT NULL, found TEXT NOT NULL, UNIQUE(key, kind, value))";
-constexpr const char* kSelect = "SELECT kind, value FROM entries WHERE key = ?1";
+constexpr const char* kSelectAll = "SELECT key, kind, value FROM entries";
+constexpr const char* kSchema = "SELECT type, name, tbl_name, ifnull(sql, '') FROM sqlite_schema";
 constexpr const char* kUpsert =
     "INSERT INTO entries(key, kind, value) VALUES(?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+constexpr const char* kRemove = "DELETE FROM entries WHERE key = ?1";
 constexpr const char* kKeep =
     "INSERT OR IGNORE INTO damaged(key, kind, value, reason, found) VALUES(?1, ?2, ?3, ?4, ?5)";
 
-constexpr std::string_view kMemoryName = ":memory:";
+using SchemaRow = std::tuple<std::string, std::string, std::string, std::string>;
 
-bool IsDamageCode(int rc) {
-  const int primary = rc & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+// The outcome of reading a file: its values, or why it is not a save.
+struct Inspection {
+  enum class Verdict { Save, EmptyDatabase, Damaged, Unreadable } verdict = Verdict::Unreadable;
+  std::string why;
+  std::vector<std::pair<std::string, StoredValue>> values;
+};
+
+int PrimaryCode(int rc) { return rc & 0xff; }
+
+bool IsDamageCode(int rc) { return PrimaryCode(rc) == SQLITE_NOTADB || PrimaryCode(rc) == SQLITE_CORRUPT; }
+
+// The connection's message when the code is its own error, else the code's.
+std::string ErrorOf(sqlite3* db, int rc) {
+  return db != nullptr && sqlite3_extended_errcode(db) == rc ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
 }
 
-// A file that exists and is not empty must start with the SQLite header and
-// hold whole pages of the size that header names; anything else (another
-// file, a cut-off file) is not a save. SQLite itself would take a file cut
-// short inside its first page for an empty database and write over it.
-bool LooksLikeDatabase(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return true;
-  const auto size = std::filesystem::file_size(file, ec);
-  if (ec || size == 0) return true;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return true;  // unreadable: the connection reports why
-  std::array<unsigned char, 18> header{};
-  in.read(reinterpret_cast<char*>(header.data()), header.size());
-  if (in.gcount() != static_cast<std::streamsize>(header.size())) return false;
-  static constexpr unsigned char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
-                                               'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
-  if (!std::equal(kMagic, kMagic + 16, header.begin())) return false;
-  // Bytes 16-17: the page size, big-endian; 1 stands for 65536.
-  std::uint32_t pageSize = (static_cast<std::uint32_t>(header[16]) << 8) | header[17];
-  if (pageSize == 1) pageSize = 65536;
-  if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0) return false;
-  return size % pageSize == 0;
+void BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
+  sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
-// "2026-12-30T04:33:13Z" -> "20261230T043313Z", fit for a file name.
-std::string FileStamp() {
-  std::string stamp;
-  for (char c : WallClock::FormatUtc(WallClock::NowUnixSeconds()))
-    if (c != '-' && c != ':') stamp += c;
-  return stamp;
+void BindOptional(sqlite3_stmt* stmt, int index, const std::optional<std::string>& text) {
+  if (text)
+    BindText(stmt, index, *text);
+  else
+    sqlite3_bind_null(stmt, index);
 }
 
-std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
-  std::filesystem::path out = file;
-  out += std::string(suffix);
-  return out;
+std::string ColumnText(sqlite3_stmt* stmt, int column) {
+  const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+  return bytes != nullptr ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)))
+                          : std::string();
 }
 
-// Moves the file and its journal files to "<file>.damaged-<stamp>[-n]".
-bool MoveAside(const std::filesystem::path& file, std::filesystem::path& movedTo) {
-  std::error_code ec;
-  const std::string base = ".damaged-" + FileStamp();
-  std::filesystem::path target = WithSuffix(file, base);
-  for (int n = 2; std::filesystem::exists(target, ec); ++n) target = WithSuffix(file, base + "-" + std::to_string(n));
-  std::filesystem::rename(file, target, ec);
-  if (ec) return false;
-  for (std::string_view journal : {"-wal", "-shm", "-journal"}) {
-    const auto from = WithSuffix(file, journal);
-    if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, WithSuffix(target, journal), ec);
+// Runs a query that returns rows; rc is SQLITE_DONE when all were read.
+template <class OnRow>
+int ForEachRow(sqlite3* db, const char* sql, OnRow onRow) {
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) onRow(stmt);
+  sqlite3_finalize(stmt);
+  return rc;
+}
+
+std::vector<SchemaRow> ReadSchema(sqlite3* db, int& rc) {
+  std::vector<SchemaRow> rows;
+  rc = ForEachRow(db, kSchema, [&](sqlite3_stmt* s) {
+    rows.emplace_back(ColumnText(s, 0), ColumnText(s, 1), ColumnText(s, 2), ColumnText(s, 3));
+  });
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+// The schema rows of this game's tables, as SQLite itself writes them.
+const std::vector<SchemaRow>& GameSchema() {
+  static const std::vector<SchemaRow> schema = [] {
+    sqlite3* db = nullptr;
+    std::vector<SchemaRow> rows;
+    int rc = 0;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+        sqlite3_exec(db, kCreateTables, nullptr, nullptr, nullptr) == SQLITE_OK)
+      rows = ReadSchema(db, rc);
+    sqlite3_close(db);
+    return rows;
+  }();
+  return schema;
+}
+
+// "file:" URI of a path, for the URI parameters of a connection.
+std::string FileUri(const std::filesystem::path& file) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (unsigned char c : file.string()) {
+    if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 0xF];
+    } else {
+      uri += static_cast<char>(c);
+    }
   }
-  movedTo = target;
-  return true;
+  return uri;
+}
+
+// Reads a file that passed the byte checks through a read-only connection:
+// nothing is written to it, whatever it turns out to hold.
+Inspection Inspect(const std::filesystem::path& file) {
+  Inspection out;
+  sqlite3* db = nullptr;
+  auto done = [&](Inspection::Verdict verdict, std::string why) {
+    out.verdict = verdict;
+    out.why = std::move(why);
+    sqlite3_close(db);
+    return std::move(out);
+  };
+  auto failed = [&](int rc) {
+    return done(IsDamageCode(rc) ? Inspection::Verdict::Damaged : Inspection::Verdict::Unreadable, ErrorOf(db, rc));
+  };
+
+  int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db, "SELECT 1 FROM sqlite_schema LIMIT 1", nullptr, nullptr, nullptr);
+  if ((PrimaryCode(rc) == SQLITE_CANTOPEN || PrimaryCode(rc) == SQLITE_READONLY) &&
+      !SaveFiles::HasContent(SaveFiles::WithSuffix(file, "-wal"))) {
+    // A file in the write-ahead mode needs its shared index beside it,
+    // which a read-only folder cannot take. With no journal content there
+    // is nothing the index would add, and no one else writes the file while
+    // the game holds its claim: read the file as it stands.
+    sqlite3_close(db);
+    db = nullptr;
+    rc = sqlite3_open_v2((FileUri(file) + "?immutable=1").c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                         nullptr);
+  }
+  if (rc != SQLITE_OK) return failed(rc);
+  sqlite3_extended_result_codes(db, 1);
+
+  // The quick check reads every page's structure; "ok" is its one good answer.
+  std::vector<std::string> check;
+  rc = ForEachRow(db, "PRAGMA quick_check", [&](sqlite3_stmt* s) { check.push_back(ColumnText(s, 0)); });
+  if (rc != SQLITE_DONE) return failed(rc);
+  if (check.size() != 1 || check[0] != "ok")
+    return done(Inspection::Verdict::Damaged, check.empty() ? "check gave no answer" : "check: " + check[0]);
+
+  const std::vector<SchemaRow> schema = ReadSchema(db, rc);
+  if (rc != SQLITE_DONE) return failed(rc);
+  if (schema.empty()) return done(Inspection::Verdict::EmptyDatabase, "");
+  if (schema != GameSchema()) return done(Inspection::Verdict::Damaged, "a database of something else");
+
+  rc = ForEachRow(db, kSelectAll, [&](sqlite3_stmt* s) {
+    StoredValue value;
+    value.kind = static_cast<SavedKind>(sqlite3_column_int(s, 1));
+    if (sqlite3_column_type(s, 2) != SQLITE_NULL) value.text = ColumnText(s, 2);
+    out.values.emplace_back(ColumnText(s, 0), std::move(value));
+  });
+  if (rc != SQLITE_DONE) return failed(rc);
+  return done(Inspection::Verdict::Save, "");
+}
+
+bool Exec(sqlite3* db, const std::string& sql, int& rc) {
+  rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+  return rc == SQLITE_OK;
+}
+
+// Opens the file for writing in the game's journal mode and makes sure its
+// tables exist. rc is the failing code when it returns null.
+sqlite3* OpenForWriting(const std::filesystem::path& file, bool create, int& rc, std::string& why) {
+  sqlite3* db = nullptr;
+  // The connection is used by the game's main thread only: no locking of
+  // it inside SQLite.
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+  auto fail = [&](int code) -> sqlite3* {
+    rc = code;
+    why = ErrorOf(db, code);
+    sqlite3_close(db);
+    return nullptr;
+  };
+  rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
+  if (rc != SQLITE_OK) return fail(rc);
+  sqlite3_extended_result_codes(db, 1);
+  // A file the system will not let us write opens read-only.
+  if (sqlite3_db_readonly(db, "main") == 1) return fail(SQLITE_READONLY);
+  // No busy handler: a locked file fails at once and is tried again later.
+
+  std::string mode;
+  rc = ForEachRow(db, ("PRAGMA journal_mode=" + std::string(SaveStore::kJournalMode)).c_str(),
+                  [&](sqlite3_stmt* s) { mode = ColumnText(s, 0); });
+  if (rc != SQLITE_DONE) return fail(rc);
+  std::string wanted(SaveStore::kJournalMode);
+  for (char& c : wanted) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (mode != wanted) return fail(SQLITE_READONLY);
+  if (!Exec(db, "PRAGMA synchronous=NORMAL", rc)) return fail(rc);
+
+  // A write transaction proves the file can be written; it only adds the
+  // tables when they are not there yet.
+  if (!Exec(db, "BEGIN IMMEDIATE", rc)) return fail(rc);
+  if (!Exec(db, kCreateTables, rc) || !Exec(db, "COMMIT", rc)) {
+    const int failedRc = rc;
+    if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return fail(failedRc);
+  }
+  return db;
 }
 
 }  // namespace
@@ -107,257 +231,160 @@ std::string_view SavedKindName(SavedKind kind) {
 SaveStore::SaveStore(std::filesystem::path file) : file_(std::move(file)) {}
 
 SaveStore::~SaveStore() {
-  if (inTransaction_ && commit_ != nullptr) {
-    sqlite3_reset(commit_);
-    sqlite3_step(commit_);
-  }
-  Disconnect();
+  if (db_ == nullptr) return;
+  Rollback();
+  for (sqlite3_stmt* stmt : {upsert_, remove_, keep_, begin_, commit_, rollback_}) sqlite3_finalize(stmt);
+  sqlite3_close(db_);
 }
 
-SaveStore::OpenResult SaveStore::Open(const std::filesystem::path& file) {
+void SaveStore::Abandon() {
+  db_ = nullptr;
+  upsert_ = remove_ = keep_ = begin_ = commit_ = rollback_ = nullptr;
+}
+
+SaveStore::OpenResult SaveStore::Open(const std::filesystem::path& file, bool readOnly) {
   OpenResult result;
   std::error_code ec;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  if (!readOnly && file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  const std::filesystem::path journal = SaveFiles::WithSuffix(file, "-wal");
 
-  std::unique_ptr<SaveStore> store(new SaveStore(file));
-  bool damaged = !LooksLikeDatabase(file);
-  std::string why = damaged ? "not a save file" : "";
-  if (!damaged && store->Connect(damaged, why)) {
-    result.store = std::move(store);
-    return result;
-  }
-  store->Disconnect();
-
-  auto unavailable = [&](std::string_view reason) {
+  auto unavailable = [&](std::string why) {
     engine::Log::Error(engine::Format("save file {0} cannot be used ({1}); progress is not saved in this run",
-                                      file.string(), reason));
-    result.store = OpenInMemory();
+                                      file.string(), why));
+    result.store.reset();
+    result.values.clear();
     result.outcome = OpenOutcome::Unavailable;
+    result.why = std::move(why);
     return std::move(result);
   };
-  if (!damaged) return unavailable(why);
+  auto readOnlyResult = [&](std::vector<std::pair<std::string, StoredValue>> values, std::string why) {
+    engine::Log::Warning(engine::Format("save file {0} can be read but not written ({1}); it is left as it is",
+                                        file.string(), why));
+    result.outcome = OpenOutcome::ReadOnly;
+    result.values = std::move(values);
+    result.why = std::move(why);
+    return std::move(result);
+  };
 
-  std::filesystem::path movedTo;
-  if (!MoveAside(file, movedTo)) return unavailable("damaged (" + why + ") and cannot be moved aside");
-  engine::Log::Warning(engine::Format("save file {0} is damaged ({1}); kept as {2}, a new save is started",
-                                      file.string(), why, movedTo.string()));
-  bool again = false;
-  std::string whyAgain;
-  if (!store->Connect(again, whyAgain)) {
-    store->Disconnect();
-    return unavailable(whyAgain);
+  // What the file holds, judged before anything is written to it.
+  std::string damagedWhy;
+  Inspection inspection;
+  if (SaveFiles::HasContent(file)) {
+    if (!SaveFiles::LooksLikeDatabase(file)) {
+      damagedWhy = "not a save file";
+    } else if (SaveFiles::HasContent(journal) && !SaveFiles::LooksLikeJournal(journal)) {
+      damagedWhy = "its journal is not a journal";
+    } else {
+      inspection = Inspect(file);
+      if (inspection.verdict == Inspection::Verdict::Damaged) damagedWhy = inspection.why;
+      if (inspection.verdict == Inspection::Verdict::Unreadable) return unavailable(inspection.why);
+    }
+  } else if (SaveFiles::HasContent(journal)) {
+    // A journal without its database cannot be read; SQLite would delete it.
+    damagedWhy = "a journal without its save file";
+  } else {
+    inspection.verdict = Inspection::Verdict::EmptyDatabase;
   }
+
+  if (readOnly) {
+    if (!damagedWhy.empty()) return unavailable("damaged (" + damagedWhy + ") and the save could not be claimed");
+    if (inspection.verdict != Inspection::Verdict::Save) return unavailable("the save could not be claimed");
+    return readOnlyResult(std::move(inspection.values), "the save could not be claimed");
+  }
+
+  bool create = inspection.verdict == Inspection::Verdict::EmptyDatabase && !SaveFiles::HasContent(file);
+  if (!damagedWhy.empty()) {
+    std::filesystem::path movedTo;
+    if (!SaveFiles::MoveAside(file, movedTo))
+      return unavailable("damaged (" + damagedWhy + ") and cannot be moved aside");
+    engine::Log::Warning(engine::Format("save file {0} is damaged ({1}); kept as {2}, a new save is started",
+                                        file.string(), damagedWhy, movedTo.string()));
+    result.outcome = OpenOutcome::MovedAside;
+    result.movedTo = movedTo;
+    result.why = damagedWhy;
+    inspection = Inspection();
+    create = true;
+  }
+
+  int rc = SQLITE_OK;
+  std::string why;
+  sqlite3* db = OpenForWriting(file, create, rc, why);
+  if (db == nullptr) {
+    // A save that was read is played even when it cannot be written now
+    // (a read-only file or folder, or another program writing to it).
+    if (inspection.verdict == Inspection::Verdict::Save) return readOnlyResult(std::move(inspection.values), why);
+    return unavailable(why);
+  }
+  std::unique_ptr<SaveStore> store(new SaveStore(file));
+  store->db_ = db;
+  if (!store->Prepare()) return unavailable(store->lastError_);
   result.store = std::move(store);
-  result.outcome = OpenOutcome::MovedAside;
-  result.movedTo = movedTo;
+  if (result.outcome != OpenOutcome::MovedAside) result.outcome = OpenOutcome::Opened;
+  result.values = std::move(inspection.values);
   return result;
 }
 
-std::unique_ptr<SaveStore> SaveStore::OpenInMemory() {
-  std::unique_ptr<SaveStore> store(new SaveStore(std::string(kMemoryName)));
-  bool damaged = false;
-  std::string why;
-  if (!store->Connect(damaged, why)) engine::Log::Error("in-memory save store failed: " + why);
-  return store;
-}
-
-bool SaveStore::Connect(bool& damaged, std::string& why) {
-  damaged = false;
-  const std::string name = file_.string();
-  int rc = sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  auto failed = [&](int code) {
-    damaged = IsDamageCode(code);
-    why = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
-    return false;
-  };
-  if (rc != SQLITE_OK) return failed(rc);
-  sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, 2000);
-
-  // The quick check reads every page's structure; "ok" is its one good answer.
-  {
-    sqlite3_stmt* check = nullptr;
-    rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
-    if (rc != SQLITE_OK) return failed(rc);
-    std::vector<std::string> lines;
-    while ((rc = sqlite3_step(check)) == SQLITE_ROW) {
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-      lines.emplace_back(text != nullptr ? text : "");
-    }
-    sqlite3_finalize(check);
-    if (rc != SQLITE_DONE) return failed(rc);
-    if (lines.size() != 1 || lines[0] != "ok") {
-      damaged = true;
-      why = lines.empty() ? "check gave no answer" : "check: " + lines[0];
-      return false;
-    }
-  }
-
-  if (name != kMemoryName) {
-    // WAL: a commit is an append, readers never block, and a killed process
-    // loses at most its open transaction.
-    sqlite3_stmt* mode = nullptr;
-    rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &mode, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_step(mode);
-    sqlite3_finalize(mode);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return failed(rc);
-  }
-  if (!Exec("PRAGMA synchronous=NORMAL")) return failed(sqlite3_errcode(db_));
-  if (!Exec(kCreateEntries) || !Exec(kCreateDamaged)) return failed(sqlite3_errcode(db_));
-
-  for (auto [sql, stmt] : {std::pair{kSelect, &select_}, std::pair{kUpsert, &upsert_}, std::pair{kKeep, &keep_},
-                           std::pair{"BEGIN", &begin_}, std::pair{"COMMIT", &commit_}}) {
-    rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
+bool SaveStore::Prepare() {
+  for (auto [sql, stmt] : {std::pair{kUpsert, &upsert_}, std::pair{kRemove, &remove_}, std::pair{kKeep, &keep_},
+                           std::pair{"BEGIN IMMEDIATE", &begin_}, std::pair{"COMMIT", &commit_},
+                           std::pair{"ROLLBACK", &rollback_}}) {
+    const int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
     if (rc != SQLITE_OK) {
-      // The tables exist but not in our shape: a file of something else.
-      failed(rc);
-      damaged = true;
+      lastError_ = ErrorOf(db_, rc);
       return false;
     }
   }
   return true;
 }
 
-void SaveStore::Disconnect() {
-  for (sqlite3_stmt** stmt : {&select_, &upsert_, &keep_, &begin_, &commit_}) {
-    sqlite3_finalize(*stmt);
-    *stmt = nullptr;
-  }
-  if (db_ != nullptr) sqlite3_close(db_);
-  db_ = nullptr;
-  inTransaction_ = false;
-}
-
-bool SaveStore::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
-
-void SaveStore::Fail(std::string_view what) {
-  // A failing file (a full disk, say) fails every frame: one line until it
-  // works again.
-  if (failing_) return;
-  failing_ = true;
-  engine::Log::Error(engine::Format("save file {0}: {1} failed: {2}", file_.string(), what,
-                                    db_ != nullptr ? sqlite3_errmsg(db_) : "not open"));
+bool SaveStore::Step(sqlite3_stmt* stmt, std::string_view what, std::string_view key) {
+  const int rc = sqlite3_step(stmt);
+  sqlite3_reset(stmt);
+  if (rc == SQLITE_DONE) return true;
+  // The message is only made for a failure: commits are on the frame's path.
+  lastError_ = key.empty() ? engine::Format("{0}: {1}", what, ErrorOf(db_, rc))
+                           : engine::Format("{0} \"{1}\": {2}", what, key, ErrorOf(db_, rc));
+  return false;
 }
 
 bool SaveStore::Begin() {
-  if (inTransaction_) return true;
-  if (begin_ == nullptr) return false;
-  sqlite3_reset(begin_);
-  if (sqlite3_step(begin_) != SQLITE_DONE) {
-    Fail("starting a transaction");
-    return false;
-  }
-  inTransaction_ = true;
-  return true;
+  if (db_ == nullptr) return false;
+  if (sqlite3_get_autocommit(db_) == 0) Rollback();
+  return Step(begin_, "starting a transaction");
 }
 
-SaveStore::ReadResult SaveStore::Read(std::string_view key, SavedKind kind) {
-  ReadResult result;
-  if (select_ == nullptr) return result;
-  sqlite3_reset(select_);
-  sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  const int rc = sqlite3_step(select_);
-  if (rc == SQLITE_DONE) {
-    sqlite3_reset(select_);
-    return result;
-  }
-  if (rc != SQLITE_ROW) {
-    Fail(engine::Format("reading \"{0}\"", key));
-    sqlite3_reset(select_);
-    result.status = ReadStatus::Unreadable;
-    return result;
-  }
-  const auto stored = static_cast<SavedKind>(sqlite3_column_int(select_, 0));
-  std::optional<std::string> text;
-  if (sqlite3_column_type(select_, 1) != SQLITE_NULL) {
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(select_, 1));
-    text.emplace(bytes, static_cast<std::size_t>(sqlite3_column_bytes(select_, 1)));
-  }
-  sqlite3_reset(select_);
-  if (stored != kind) {
-    KeepDamaged(key, stored, text,
-                engine::Format("saved as {0}, read as {1}", SavedKindName(stored), SavedKindName(kind)));
-    result.status = ReadStatus::Unreadable;
-    return result;
-  }
-  result.status = ReadStatus::Found;
-  result.text = std::move(text);
-  return result;
+bool SaveStore::Put(std::string_view key, const StoredValue& value) {
+  BindText(upsert_, 1, key);
+  sqlite3_bind_int(upsert_, 2, static_cast<int>(value.kind));
+  BindOptional(upsert_, 3, value.text);
+  return Step(upsert_, "writing", key);
 }
 
-void SaveStore::Write(std::string_view key, SavedKind kind, const std::optional<std::string>& text) {
-  auto known = written_.find(std::string(key));
-  if (known != written_.end() && known->second.first == kind && known->second.second == text) return;
-  if (upsert_ == nullptr || !Begin()) return;
-  sqlite3_reset(upsert_);
-  sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  sqlite3_bind_int(upsert_, 2, static_cast<int>(kind));
-  if (text)
-    sqlite3_bind_text(upsert_, 3, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
-  else
-    sqlite3_bind_null(upsert_, 3);
-  const int rc = sqlite3_step(upsert_);
-  sqlite3_reset(upsert_);
-  if (rc != SQLITE_DONE) {
-    Fail(engine::Format("writing \"{0}\"", key));
-    return;
-  }
-  wroteSinceCommit_ = true;
-  if (known != written_.end())
-    known->second = {kind, text};
-  else
-    written_.emplace(std::string(key), std::pair{kind, text});
+bool SaveStore::Remove(std::string_view key) {
+  BindText(remove_, 1, key);
+  return Step(remove_, "removing", key);
 }
 
-void SaveStore::KeepDamaged(std::string_view key, SavedKind kind, const std::optional<std::string>& text,
-                            std::string_view reason) {
-  if (reported_.insert(std::string(key)).second) {
-    engine::Log::Warning(engine::Format("save value \"{0}\" could not be read ({1}); a copy is kept", key, reason));
-  }
-  if (keep_ == nullptr || !Begin()) return;
-  const std::string found = WallClock::FormatUtc(WallClock::NowUnixSeconds());
-  sqlite3_reset(keep_);
-  sqlite3_bind_text(keep_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  sqlite3_bind_int(keep_, 2, static_cast<int>(kind));
-  if (text)
-    sqlite3_bind_text(keep_, 3, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
-  else
-    sqlite3_bind_null(keep_, 3);
-  sqlite3_bind_text(keep_, 4, reason.data(), static_cast<int>(reason.size()), SQLITE_TRANSIENT);
-  sqlite3_bind_text(keep_, 5, found.data(), static_cast<int>(found.size()), SQLITE_TRANSIENT);
-  const int rc = sqlite3_step(keep_);
-  sqlite3_reset(keep_);
-  if (rc != SQLITE_DONE) {
-    Fail(engine::Format("keeping a copy of \"{0}\"", key));
-    return;
-  }
-  if (sqlite3_changes(db_) > 0) wroteSinceCommit_ = true;
+bool SaveStore::Keep(const DamagedValue& value) {
+  BindText(keep_, 1, value.key);
+  sqlite3_bind_int(keep_, 2, static_cast<int>(value.kind));
+  BindOptional(keep_, 3, value.text);
+  BindText(keep_, 4, value.reason);
+  BindText(keep_, 5, value.found);
+  return Step(keep_, "keeping a copy of", value.key);
 }
 
 bool SaveStore::Commit() {
-  if (!inTransaction_) {
-    wroteSinceCommit_ = false;
-    return true;
-  }
-  sqlite3_reset(commit_);
-  const int rc = sqlite3_step(commit_);
-  sqlite3_reset(commit_);
-  if (rc == SQLITE_DONE) {
-    inTransaction_ = false;
-    wroteSinceCommit_ = false;
-    if (failing_) engine::Log::Info(engine::Format("save file {0} is saving again", file_.string()));
-    failing_ = false;
-    return true;
-  }
-  Fail("saving");
-  if (sqlite3_get_autocommit(db_) != 0) {
-    // SQLite rolled the transaction back: what was written is gone, so the
-    // next writes must not be skipped as unchanged.
-    inTransaction_ = false;
-    wroteSinceCommit_ = false;
-    written_.clear();
-  }
+  if (db_ == nullptr) return false;
+  if (Step(commit_, "saving")) return true;
+  Rollback();
   return false;
+}
+
+void SaveStore::Rollback() {
+  if (db_ == nullptr || sqlite3_get_autocommit(db_) != 0) return;
+  sqlite3_step(rollback_);
+  sqlite3_reset(rollback_);
 }
 
 }  // namespace TOLVE

@@ -4,29 +4,32 @@
 // One table holds (key, kind, value): the kind says which type was saved
 // (bool, 32-bit integer, text, Number, record) and the value is its text
 // (a Number as its exact digits, a record as JSON; a Number without display
-// text as NULL). One connection, WAL journal, synchronous=NORMAL, prepared
-// statements with bound parameters only.
+// text as NULL). A second table, `damaged`, keeps copies of values that could
+// not be read. Prepared statements with bound parameters only.
 //
-// Writes go into an open transaction that Commit() ends; reads see them at
-// once. A write of exactly the value this store last wrote under the key is
-// skipped.
+// The game reads the whole file once, when it opens it, and afterwards only
+// writes: each batch of changes is one transaction (Begin, Put / Remove /
+// Keep, Commit) that reaches the file whole or not at all. Nothing waits for
+// a busy file: a write the file cannot take now fails at once and the caller
+// tries again later, so a frame never stalls on the save.
 //
-// A damaged file never stops the game and is never overwritten: Open checks
-// it (SQLite quick check) and moves a file that is not a database, truncated
-// or failing the check aside (renamed with a time stamp, with its journal
-// files) and starts a fresh one. A damaged value inside a good file (another
-// kind than asked for, a text that does not read) is copied into the
-// `damaged` table, logged once, and reads as the caller's default; the copy
-// is made before anything can write that key again.
+// Opening checks the file before anything is written to it. Accepted: no
+// file, an empty file, an empty database, or a database holding exactly this
+// game's tables that passes SQLite's quick check. Anything else (another
+// file, a cut-off or scribbled database, a database of something else, a
+// write-ahead journal beside it whose header is not a journal's) is moved
+// aside unchanged with its journal files and a fresh save is started. A good
+// file that cannot be written (a read-only file or folder) is read and left
+// untouched.
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -37,77 +40,88 @@ enum class SavedKind : std::int32_t { Bool = 1, Int = 2, Text = 3, Number = 4, R
 
 std::string_view SavedKindName(SavedKind kind);
 
+// One value as the file holds it.
+struct StoredValue {
+  SavedKind kind = SavedKind::Text;
+  std::optional<std::string> text;  // nothing = NULL
+};
+
+// A value that could not be read, with why and when (UTC text).
+struct DamagedValue {
+  std::string key;
+  SavedKind kind = SavedKind::Text;
+  std::optional<std::string> text;
+  std::string reason;
+  std::string found;
+};
+
 class SaveStore {
  public:
+  // The journal mode of the save file, chosen here and nowhere else. The
+  // write-ahead journal makes a commit one append, and a process killed at
+  // any moment loses at most its open transaction. A platform whose storage
+  // cannot keep the journal's shared index picks another mode here.
+  static constexpr std::string_view kJournalMode = "WAL";
+
   enum class OpenOutcome {
-    Opened,       // the file opened and passed the check (or was created)
+    Opened,       // the file opened (or was created) and can be written
     MovedAside,   // a damaged file was moved aside and a fresh one started
-    Unavailable,  // the file could not be used at all: this run saves nowhere
+    ReadOnly,     // a good file that cannot be written: read, never written
+    Unavailable,  // no file can be read or made here: nothing is saved
   };
 
   struct OpenResult {
-    std::unique_ptr<SaveStore> store;  // never null
-    OpenOutcome outcome = OpenOutcome::Opened;
-    std::filesystem::path movedTo;     // where the damaged file went
+    std::unique_ptr<SaveStore> store;  // Opened and MovedAside only
+    OpenOutcome outcome = OpenOutcome::Unavailable;
+    std::filesystem::path movedTo;     // MovedAside: where the damaged file went
+    std::string why;                   // what was wrong, for the log
+    // Every value on file (Opened and ReadOnly).
+    std::vector<std::pair<std::string, StoredValue>> values;
   };
 
-  // Opens (creating folders and file when needed) and checks the file.
-  static OpenResult Open(const std::filesystem::path& file);
-  // A store that lives in memory only.
-  static std::unique_ptr<SaveStore> OpenInMemory();
+  // Checks and opens the file, creating its folders and the file when
+  // needed. readOnly: only read it (the game could not claim the save).
+  static OpenResult Open(const std::filesystem::path& file, bool readOnly = false);
 
   SaveStore(const SaveStore&) = delete;
   SaveStore& operator=(const SaveStore&) = delete;
-  // Commits what is still open.
+  // Closes the file; a transaction still open is rolled back.
   ~SaveStore();
 
-  enum class ReadStatus { Absent, Found, Unreadable };
-  struct ReadResult {
-    ReadStatus status = ReadStatus::Absent;
-    std::optional<std::string> text;  // Found: the value (nothing = NULL)
-  };
-  // A value saved under the key with this kind. A value of another kind is
-  // Unreadable (copied aside and logged here).
-  ReadResult Read(std::string_view key, SavedKind kind);
-
-  // Saves the value (nothing = NULL) under the key, replacing any other.
-  void Write(std::string_view key, SavedKind kind, const std::optional<std::string>& text);
-
-  // Keeps a copy of a value that could not be read (once per key and value)
-  // and logs the reason once per key in this run.
-  void KeepDamaged(std::string_view key, SavedKind kind, const std::optional<std::string>& text,
-                   std::string_view reason);
-
-  // Ends the open transaction. False (and logged) when the commit failed.
+  // One transaction. Each step returns false when it failed (LastError()
+  // says why); the caller then calls Rollback, and nothing of the batch is
+  // on file.
+  bool Begin();
+  bool Put(std::string_view key, const StoredValue& value);
+  bool Remove(std::string_view key);
+  // A copy of an unreadable value, once per key, kind and value.
+  bool Keep(const DamagedValue& value);
+  // On failure the transaction is rolled back.
   bool Commit();
-  // Something was written since the last commit.
-  bool HasUncommittedWrites() const { return wroteSinceCommit_; }
+  void Rollback();
 
+  const std::string& LastError() const { return lastError_; }
   const std::filesystem::path& File() const { return file_; }
+
+  // Leaves the connection open and unused: a process made by fork shares it
+  // with the game that opened it, and closing it here could write to the
+  // file under that game.
+  void Abandon();
 
  private:
   explicit SaveStore(std::filesystem::path file);
-  // Opens the connection, checks it and prepares the statements; false when
-  // the file is damaged (damaged = true) or cannot be used.
-  bool Connect(bool& damaged, std::string& why);
-  void Disconnect();
-  bool Exec(const char* sql);
-  bool Begin();
-  void Fail(std::string_view what);
+  bool Prepare();
+  bool Step(sqlite3_stmt* stmt, std::string_view what, std::string_view key = {});
 
   std::filesystem::path file_;
   sqlite3* db_ = nullptr;
-  sqlite3_stmt* select_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* remove_ = nullptr;
   sqlite3_stmt* keep_ = nullptr;
   sqlite3_stmt* begin_ = nullptr;
   sqlite3_stmt* commit_ = nullptr;
-  bool inTransaction_ = false;
-  bool wroteSinceCommit_ = false;
-  bool failing_ = false;  // an error was logged and no commit has worked since
-  // What this store last wrote under each key, to skip identical writes.
-  std::unordered_map<std::string, std::pair<SavedKind, std::optional<std::string>>> written_;
-  std::set<std::string, std::less<>> reported_;
+  sqlite3_stmt* rollback_ = nullptr;
+  std::string lastError_;
 };
 
 }  // namespace TOLVE

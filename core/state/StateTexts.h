@@ -19,5 +19,14 @@ inline constexpr std::string_view kSaveMovedAside =
 // Shown at start-up when no save file can be used at all.
 inline constexpr std::string_view kSaveUnavailable =
     "Your progress cannot be saved on this device right now.";
+// Shown at start-up when the save could be read but cannot be written.
+inline constexpr std::string_view kSaveReadOnly =
+    "Your save can be read but not written, so progress will not be kept this time.";
+// Shown (and printed) when another copy of the game is playing on this save.
+inline constexpr std::string_view kAlreadyRunning = "The game is already running on this save.";
+// Toasts while playing: saving failed, and saving works again after that.
+inline constexpr std::string_view kSavingStopped =
+    "Saving stopped working. The game keeps trying; please don't close it yet.";
+inline constexpr std::string_view kSavingWorksAgain = "Saving works again. Your progress is safe.";
 
 }  // namespace TOLVE::StateTexts

@@ -1,6 +1,6 @@
 #include "engine/base/FloatChars.h"
 
-#include <bit>
+#include <bit>  // countl_zero and countr_zero
 #include <cmath>
 #include <cstdint>
 #include <cstring>

@@ -20,6 +20,9 @@ class WindowedApp {
   // scene) and then frames until the application quits. Returns the process
   // exit code.
   static int Run(const WindowConfig& config, const std::function<void()>& boot);
+  // A message box with one button, shown before (or without) the window; it
+  // shows nothing where there is no display.
+  static void ShowMessage(const std::string& title, const std::string& text);
 };
 
 }  // namespace engine

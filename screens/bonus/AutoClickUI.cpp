@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "core/GameIds.h"
-#include "core/state/DataController.h"
+#include "core/rules/BonusRules.h"
 #include "engine/base/TextFormat.h"
 #include "engine/ui/Text.h"
-#include "screens/bonus/BonusSettings.h"
 #include "screens/bonus/BonusTexts.h"
 
 namespace TOLVE {
@@ -15,7 +13,7 @@ void AutoClickUI::OnCreate() {
   BonusOfferUI::OnCreate();
   if (offerText) {
     offerText->SetText(engine::Format(BonusTexts::kAutoClickOfferFormat,
-                                      DurationText(BonusSettings::OrZero(ConfigKeys::kAutoClickSeconds))));
+                                      DurationText(BonusRules::AutoClickSeconds())));
   }
 }
 
@@ -25,8 +23,7 @@ std::string AutoClickUI::DurationText(std::int32_t seconds) {
 }
 
 void AutoClickUI::Grant() {
-  DataController::Player.autoClickTime = BonusSettings::OrZero(ConfigKeys::kAutoClickSeconds);
-  DataController::AddMissionProgress(MissionType::autoclick);
+  BonusRules::GrantAutoClick();
   Close();
 }
 

@@ -10,11 +10,6 @@
 // The three settings must be in the table: without one of them the panel
 // offers nothing and pays nothing (and says why in the log).
 
-#include <cstdint>
-#include <optional>
-#include <string>
-
-#include "core/amount/Number.h"
 #include "engine/core/Object.h"
 #include "screens/bonus/BonusOfferUI.h"
 
@@ -29,16 +24,6 @@ class DropMoneyUI : public BonusOfferUI {
   // ---- Set in the template ----------------------------------------------------
   engine::Ref<engine::Text> expText;
   engine::Ref<engine::Text> lingshiText;
-
-  struct Amounts {
-    Number exp;
-    Number lingshi;
-  };
-  // The treasure now; nothing when a setting is missing.
-  static std::optional<Amounts> ComputeAmounts();
-  // Today's claims and the key they are saved under.
-  static std::string ClaimKey();
-  static std::int32_t ClaimsToday();
 
   void Refresh();
   void Grant() override;

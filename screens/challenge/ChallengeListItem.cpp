@@ -6,13 +6,13 @@
 #include "core/controllers/AudioController.h"
 #include "core/controllers/GameController.h"
 #include "core/controllers/ResourceManager.h"
+#include "core/rules/ChallengeRules.h"
 #include "core/state/DataController.h"
 #include "engine/base/Log.h"
 #include "engine/base/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "screens/challenge/ChallengeLadder.h"
 #include "screens/challenge/ChallengeTexts.h"
 
 namespace TOLVE {
@@ -47,7 +47,7 @@ void ChallengeListItem::OnDestroy() { listChanged_.Reset(); }
 
 void ChallengeListItem::Setup(const ChallengeData& opponent) {
   data = opponent;
-  index = ChallengeLadder::IndexOf(opponent);
+  index = ChallengeRules::IndexOf(opponent);
   if (nameTxt) nameTxt->SetText(data.name);
   if (engine::Image* image = icon.Get()) {
     engine::SpritePtr sprite = ResourceManager::Instance().LoadChallengeSprite(data.id, ChallengeTexts::kRowIconSuffix);
@@ -63,10 +63,10 @@ void ChallengeListItem::RefreshState() {
   ApplyLook(challengeBtn.Get(), ChallengeTexts::kChallengeSprite);
   if (engine::SceneObject* lock = lockImage.Get()) lock->SetActive(false);
 
-  const std::int32_t ladder = DataController::Player.challengeIndex;
-  if (ladder < index) {
+  const ChallengeRules::Standing standing = ChallengeRules::StandingOf(index);
+  if (standing == ChallengeRules::Standing::Locked) {
     if (engine::SceneObject* lock = lockImage.Get()) lock->SetActive(true);
-  } else if (index < ladder) {
+  } else if (standing == ChallengeRules::Standing::Beaten) {
     ApplyLook(challengeBtn.Get(), ChallengeTexts::kBeatenSprite);
     if (challengeBtnText) challengeBtnText->SetText(std::string(ChallengeTexts::kBeatenText));
   }

@@ -15,7 +15,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "screens/challenge/ChallengeLadder.h"
 #include "screens/challenge/ChallengeTexts.h"
 #include "screens/reward/RewardTexts.h"
 
@@ -46,8 +45,7 @@ void ChallengeResultUI::OnCreate() {
 void ChallengeResultUI::Setup(bool win, const ChallengeData& opponent, Popup* duel) {
   data = opponent;
   duelPanel = duel;
-  index = ChallengeLadder::IndexOf(opponent);
-  firstWin = false;
+  victory = ChallengeRules::Victory();
   if (!win) {
     if (titleText) titleText->SetText(std::string(ChallengeTexts::kLoseTitle));
     Show(winObj.Get(), false);
@@ -56,8 +54,8 @@ void ChallengeResultUI::Setup(bool win, const ChallengeData& opponent, Popup* du
     return;
   }
   if (titleText) titleText->SetText(std::string(ChallengeTexts::kWinTitle));
-  if (index >= DataController::Player.challengeIndex) {
-    firstWin = true;
+  victory = ChallengeRules::VictoryOver(data);
+  if (victory.firstWin) {
     Show(winObj.Get(), true);
     Show(winAgain.Get(), false);
     Show(loseObj.Get(), false);
@@ -69,10 +67,10 @@ void ChallengeResultUI::Setup(bool win, const ChallengeData& opponent, Popup* du
   }
 }
 
-void ChallengeResultUI::GetNormalReward() { Grant(1); }
+void ChallengeResultUI::GetNormalReward() { Grant(false); }
 
 void ChallengeResultUI::GetVideoReward() {
-  if (!firstWin || rewarded || IsClosing()) return;
+  if (!victory.firstWin || victory.rewarded || IsClosing()) return;
   AdManager* ads = AdManager::Instance();
   if (!ads) {
     engine::Log::Error("duel result: no ad manager for the video");
@@ -85,16 +83,16 @@ void ChallengeResultUI::GetVideoReward() {
 }
 
 void ChallengeResultUI::GrantVideoReward() {
-  if (!firstWin || rewarded || IsClosing()) return;
-  Grant(DataController::RollWeighted(kVideoFactorLow, kVideoFactorHigh));
+  if (!victory.firstWin || victory.rewarded || IsClosing()) return;
+  Grant(true);
 }
 
-void ChallengeResultUI::Grant(std::int32_t multiplier) {
-  if (!firstWin || rewarded || IsClosing()) return;
-  rewarded = true;
-  const Number amount = multiplier == 1 ? data.reward.count : Number::MultiplyInt(data.reward.count, multiplier);
-  ChallengeLadder::Advance(index, data);
-  DataController::Add(Currency(data.reward.currency, amount), PopupType::None);
+void ChallengeResultUI::Grant(bool withVideo) {
+  if (IsClosing()) return;
+  const ChallengeRules::RewardResult taken =
+      withVideo ? ChallengeRules::TakeVideoReward(victory) : ChallengeRules::TakeReward(victory);
+  if (!taken.result) return;
+  const Number& amount = taken.granted.count;
 
   engine::Ref<ChallengeResultUI> self(this);
   auto closed = [self] {

@@ -17,6 +17,7 @@
 #include "core/config/ConfigRecords.h"
 #include "core/controllers/Popup.h"
 #include "core/controllers/ScreenSetups.h"
+#include "core/rules/ChallengeRules.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -42,10 +43,6 @@ class ChallengeResultUI : public Popup, public ChallengeResultPanel {
   engine::Ref<engine::Button> loseCloseButton;
   engine::Ref<engine::Button> winAgainCloseButton;
 
-  // The video multiplies the reward by a draw from 3 (likeliest) to 10.
-  static constexpr std::int32_t kVideoFactorLow = 3;
-  static constexpr std::int32_t kVideoFactorHigh = 10;
-
   ChallengeData data;
   engine::Ref<Popup> duelPanel;
 
@@ -56,19 +53,18 @@ class ChallengeResultUI : public Popup, public ChallengeResultPanel {
   void GrantVideoReward();
   void OnRewardClosed();
 
-  bool FirstWin() const { return firstWin; }
-  bool Rewarded() const { return rewarded; }
+  bool FirstWin() const { return victory.firstWin; }
+  bool Rewarded() const { return victory.rewarded; }
 
  protected:
   void OnCreate() override;
   void OnClosing() override;
 
  private:
-  void Grant(std::int32_t multiplier);
+  void Grant(bool withVideo);
 
-  std::int32_t index = -1;
-  bool firstWin = false;
-  bool rewarded = false;
+  // What the duel earned; a loss earns nothing.
+  ChallengeRules::Victory victory;
 };
 
 }  // namespace TOLVE

@@ -1,7 +1,5 @@
 #include "screens/challenge/ChallengeUI.h"
 
-#include <algorithm>
-#include <cmath>
 #include <exception>
 #include <string>
 
@@ -50,7 +48,7 @@ void ChallengeUI::OnCreate() {
   if (engine::Button* close = closeButton.Get()) {
     close->AddListener([self] {
       ChallengeUI* duel = self.Get();
-      if (!duel || duel->IsClosing() || DataController::ChallengeRunning) return;
+      if (!duel || duel->IsClosing() || duel->fight.Running()) return;
       if (AudioController* audio = AudioController::Instance()) audio->PlaySfx(SfxType::close);
       duel->Close();
     });
@@ -70,15 +68,15 @@ void ChallengeUI::OnClosing() { DataController::PopupClosed.Raise(); }
 // ---- Set-up -------------------------------------------------------------------------
 
 void ChallengeUI::Setup(const ChallengeData& opponent) {
-  DataController::ChallengeRunning = false;
   data = opponent;
+  fight = ChallengeRules::Duel(opponent);
   if (engine::SceneObject* cover = lockImage.Get()) cover->SetActive(true);
 
   if (engine::Image* bar = progressImagePlayer.Get()) bar->SetFillAmount(1);
   SetIconX(progressIconPlayer.Get(), kIconTrackHalf);
   if (capacityTextPlayer) {
     capacityTextPlayer->SetText(
-        engine::Format(ChallengeTexts::kDuelPowerFormat, DataController::GetBaseClickExp().ToString()));
+        engine::Format(ChallengeTexts::kDuelPowerFormat, ChallengeRules::Duel::PlayerPower().ToString()));
   }
 
   if (engine::Image* bar = progressImageMatch.Get()) bar->SetFillAmount(1);
@@ -105,18 +103,13 @@ void ChallengeUI::Setup(const ChallengeData& opponent) {
       engine::Log::Warning("duel: no portrait for '" + data.id + "'");
     }
   }
-
-  // Both sides begin with the opponent's hit points, as plain amounts.
-  playerHp = Number(data.hp.rawValue);
-  opponentHp = Number(data.hp.rawValue);
 }
 
 // ---- The duel -----------------------------------------------------------------------
 
 void ChallengeUI::StartChallenge() {
   // The start control works once per set-up, and never on a closing screen.
-  if (DataController::ChallengeRunning || endings > 0 || IsClosing()) return;
-  DataController::ChallengeRunning = true;
+  if (IsClosing() || !fight.Begin()) return;
   if (engine::SceneObject* cover = lockImage.Get()) cover->SetActive(false);
 
   if (engine::Image* picture = matchImage.Get()) {
@@ -130,23 +123,24 @@ void ChallengeUI::StartChallenge() {
 }
 
 engine::Task ChallengeUI::CheckBossAttack() {
-  if (!DataController::ChallengeRunning) co_return;
-  co_await engine::WaitSeconds(data.clickDelay);
+  if (!fight.Running()) co_return;
+  co_await engine::WaitSeconds(fight.OpponentDelay());
   while (true) {
     BossAttack();
-    if (!DataController::ChallengeRunning) co_return;
-    co_await engine::WaitSeconds(data.clickDelay);
+    if (!fight.Running()) co_return;
+    co_await engine::WaitSeconds(fight.OpponentDelay());
   }
 }
 
 void ChallengeUI::BossAttack() {
-  if (!DataController::ChallengeRunning) return;
-  SpawnBullet(ChallengeTexts::kBossBulletTemplate, bossAttackTarget.Get(), true, Number(data.attack.rawValue));
+  if (!fight.Running()) return;
+  SpawnBullet(ChallengeTexts::kBossBulletTemplate, bossAttackTarget.Get(), true, fight.OpponentDamage());
 }
 
 void ChallengeUI::PlayerAttack() {
-  if (!DataController::ChallengeRunning) return;
-  SpawnBullet(ChallengeTexts::kPlayerBulletTemplate, playerAttackTarget.Get(), false, DataController::GetClickExp());
+  if (!fight.Running()) return;
+  SpawnBullet(ChallengeTexts::kPlayerBulletTemplate, playerAttackTarget.Get(), false,
+              ChallengeRules::Duel::PlayerDamage());
 }
 
 void ChallengeUI::SpawnBullet(std::string_view templateName, engine::SceneObject* parent, bool placeAbove,
@@ -175,22 +169,15 @@ void ChallengeUI::SpawnBullet(std::string_view templateName, engine::SceneObject
 }
 
 void ChallengeUI::ApplyHit(std::int32_t side, const Number& damage) {
-  if (!DataController::ChallengeRunning) return;
-  if (side != 0 && side != 1) return;
-  Number& hp = side == 1 ? opponentHp : playerHp;
-  hp = hp - damage;
-
-  const float full = static_cast<float>(data.hp.rawValue);
-  float ratio = full > 0 ? static_cast<float>(hp.rawValue) / full : 0.0f;
-  ratio = std::isnan(ratio) ? 0.0f : std::clamp(ratio, 0.0f, 1.0f);
-  if (ratio <= 0) {
-    // The emptied bar shows 0 however far below zero the hit points went.
-    ShowSide(side, 0);
-    EndDuel(side == 1);
+  const ChallengeRules::Duel::Hit hit = fight.ApplyHit(side, damage);
+  if (!hit.counted) return;
+  // The emptied bar shows 0 however far below zero the hit points went.
+  ShowSide(side, hit.ratio);
+  if (hit.ended) {
+    EndDuel(hit.won);
     return;
   }
-  if (side == 0 && ratio < kLowHealthRatio) engine::ScreenFlash::Play();
-  ShowSide(side, ratio);
+  if (hit.lowHealth) engine::ScreenFlash::Play();
 }
 
 void ChallengeUI::ShowSide(std::int32_t side, float ratio) {
@@ -205,7 +192,7 @@ void ChallengeUI::ShowSide(std::int32_t side, float ratio) {
 
 void ChallengeUI::EndDuel(bool win) {
   if (AudioController* audio = AudioController::Instance()) audio->StopMusic(0);
-  DataController::ChallengeRunning = false;
+  fight.End();
   ++endings;
   if (engine::Image* picture = matchImage.Get()) engine::Tweens::Kill(picture->GetTransform(), false);
   bossTask_.Stop();

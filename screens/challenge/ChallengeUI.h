@@ -23,6 +23,7 @@
 #include "core/amount/Number.h"
 #include "core/config/ConfigRecords.h"
 #include "core/controllers/Popup.h"
+#include "core/rules/ChallengeRules.h"
 #include "core/controllers/ScreenSetups.h"
 #include "engine/base/Event.h"
 #include "engine/core/Object.h"
@@ -59,13 +60,11 @@ class ChallengeUI : public Popup, public ChallengePanel {
   // projectiles start above the player.
   static constexpr float kIconTrackHalf = 120.0f;
   static constexpr float kBossBulletHeight = 500.0f;
-  // Below this share of its hit points the player's screen flashes.
-  static constexpr float kLowHealthRatio = 0.2f;
 
   // ---- The duel ---------------------------------------------------------------------
   ChallengeData data;
-  Number playerHp;
-  Number opponentHp;
+  // The race itself: both sides' hit points and the hits.
+  ChallengeRules::Duel fight;
 
   void Setup(const ChallengeData& opponent) override;
   void StartChallenge();

@@ -14,6 +14,10 @@
 #include "core/controllers/GameController.h"
 #include "core/controllers/ResourceManager.h"
 #include "core/controllers/ScreenNames.h"
+#include "core/rules/BonusRules.h"
+#include "core/rules/BreakThroughRules.h"
+#include "core/rules/GameTick.h"
+#include "core/rules/TutorialRules.h"
 #include "core/state/DataController.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
@@ -64,15 +68,6 @@ std::string Display(const Number& n) { return AmountText(n); }
 
 // ---- Rules of the counters ---------------------------------------------------------
 
-std::string GameUI::RealmNameFor(const Number& level) {
-  std::string name(Texts::kBlank);
-  for (const LevelData& row : GlobalConfig::LevelConfig) {
-    if (level < Number(row.level)) break;
-    name = row.name;
-  }
-  return name;
-}
-
 std::pair<std::int64_t, std::int64_t> GameUI::YearAndMonth(std::int64_t seconds) {
   return {seconds / 60 + 1, (seconds % 60) / 5 + 1};
 }
@@ -91,8 +86,7 @@ void GameUI::OnCreate() {
   listeners_.Add(DataController::CurrencyChanged, [this](Currency c) { OnCurrencyChanged(c); });
   listeners_.Add(DataController::CurrencySet, [this](Currency c) { OnCurrencyChanged(c); });
 
-  const auto interval = GlobalConfig::Configuration.find(ConfigKeys::kDropInterval);
-  dropInterval = interval == GlobalConfig::Configuration.end() ? 0 : interval->second;
+  dropInterval = BonusRules::TreasureInterval();
   dropShowing = false;
   CaptureDropPath();
 
@@ -174,15 +168,15 @@ void GameUI::OnEnterScreen() {
   }
 }
 
-// While the tutorial has not reached plot 5 the feature buttons stay hidden,
-// except the upgrade button once the tutorial has asked for it.
+// While the tutorial runs the feature buttons stay hidden, except the
+// upgrade button once the tutorial has asked for it.
 void GameUI::ApplyTutorialButtons() {
-  const PlayerInfo& player = DataController::Player;
-  if (player.currentPlot >= 5) return;
+  const TutorialRules::FeatureButtons shown = TutorialRules::Buttons();
+  if (shown.asTemplate) return;
   for (const engine::Ref<engine::Button>& button : btns) {
     if (engine::Button* b = button.Get()) b->Owner()->SetActive(false);
   }
-  if (player.currentPlot >= 2 && player.currentPlotStep >= 1) {
+  if (shown.upgrade) {
     if (engine::Button* upgrade = FeatureButton(Buttons::kUpgrade)) upgrade->Owner()->SetActive(true);
   }
 }
@@ -197,22 +191,26 @@ engine::Button* GameUI::FeatureButton(std::string_view name) const {
 // ---- Counters ------------------------------------------------------------------------
 
 void GameUI::Refresh() {
-  const Number level = DataController::GetAmount(Ids::kLevel);
-  SetText(nameText, RealmNameFor(level));
+  const BreakThroughRules::Offer upgrade = BreakThroughRules::Query();
+  SetText(nameText, BreakThroughRules::RealmName(upgrade.level));
   RefreshLevelText();
-  SetText(upgradeLevelText, engine::Format(MainScreenTexts::kUpgradeLevelFormat, Display(level), Display(level + 1)));
-  SetText(upgradeLingshiCostText, Display(DataController::GetUpgradeCost(Ids::kLingshi)));
-  SetText(upgradeExpCostText, Display(DataController::GetUpgradeCost(Ids::kExp)));
+  SetText(upgradeLevelText,
+          engine::Format(MainScreenTexts::kUpgradeLevelFormat, Display(upgrade.level), Display(upgrade.nextLevel)));
+  SetText(upgradeLingshiCostText, Display(upgrade.stonePrice.count));
+  SetText(upgradeExpCostText, Display(upgrade.expPrice.count));
   SetText(baseAddExpText, engine::Format(MainScreenTexts::kBaseExpFormat, Display(DataController::GetBaseClickExp())));
   SetText(expText, Display(DataController::GetAmount(Ids::kExp)));
   SetText(lingshiText, Display(DataController::GetAmount(Ids::kLingshi)));
   SetText(xianyuanshiText, Display(DataController::GetAmount(Ids::kXianyuanshi)));
-  // Exactly what one main click adds.
-  SetText(clickExpCountText, Display(DataController::GetClickExp() * DataController::Player.doubleMoneyLevel));
-  SetText(secondExpCountText, Display(DataController::GetExpPerSecond()));
+  RefreshTapCounters();
   RefreshAttributes();
   RefreshClock();
   RefreshMainQuest();
+}
+
+void GameUI::RefreshTapCounters() {
+  SetText(clickExpCountText, Display(GameTick::ClickExp()));
+  SetText(secondExpCountText, Display(DataController::GetExpPerSecond()));
 }
 
 // The level always shows with its prefix: a level change outside the
@@ -257,8 +255,11 @@ void GameUI::OnCurrencyChanged(const Currency& change) {
     SetText(xianyuanshiText, Display(DataController::GetAmount(Ids::kXianyuanshi)));
   } else if (id == Ids::kLevel) {
     RefreshLevelText();
-  } else if (id == Ids::kTianfu || id == Ids::kJiyuan || id == Ids::kMeili || id == Ids::kQigan ||
-             id == Ids::kLinggen) {
+  } else if (id == Ids::kTianfu) {
+    // Talent adds to the click bonus: a tap is worth more or less now.
+    RefreshAttributes();
+    RefreshTapCounters();
+  } else if (id == Ids::kJiyuan || id == Ids::kMeili || id == Ids::kQigan || id == Ids::kLinggen) {
     RefreshAttributes();
   }
 }
@@ -308,7 +309,7 @@ void GameUI::DispatchButton(engine::Button& button) {
   }
   if (name == Buttons::kAutoClick) {
     // While auto-click time remains the offer is not shown.
-    if (DataController::Player.autoClickTime <= 0) ResourceManager::Instance().OpenPopupObject(Screens::kAutoClickUI);
+    if (!BonusRules::AutoClickRunning()) ResourceManager::Instance().OpenPopupObject(Screens::kAutoClickUI);
     return;
   }
   for (const FeaturePanel& panel : kFeaturePanels) {
@@ -326,14 +327,8 @@ void GameUI::OnChangeAttributeClick() { ResourceManager::Instance().OpenPopupObj
 void GameUI::OnMainClick() {
   if (engine::SceneObject* tip = clickTip.Get(); tip && tip->ActiveSelf()) tip->SetActive(false);
   if (DataController::CurrentPopup == PopupType::GameUI) PlaySfx(SfxType::click);
-  PlayerInfo& player = DataController::Player;
-  player.xiulianClickCount += 1;
-  if (player.currentPlot == 1 && player.xiulianClickCount == 5 && player.currentPlotStep == 1) {
-    player.currentPlot = 2;
-    player.currentPlotStep = 0;
-    TutorialStep();
-  }
-  if (player.currentPlot >= 6) {
+  if (TutorialRules::CountMainClick()) TutorialStep();
+  if (TutorialRules::Over()) {
     // The hint shows 5 s (real time) after the last main click.
     idleHintTween.Cancel();
     idleHintTween = CallLater(5.0f, [this] { ShowIdleHint(); }, engine::Clock::Real);

@@ -108,7 +108,6 @@ class GameUI : public Popup {
   void AdvancePlotStep();
   void AdvancePlot();
   void RefreshMainQuest();
-  bool IsQuestGoalMet(std::string_view type, std::string_view target);
 
   // ---- Read by tests -------------------------------------------------------------------
   bool DropShowing() const { return dropShowing; }
@@ -119,10 +118,7 @@ class GameUI : public Popup {
   bool UpgradePending() const { return upgradePending; }
   bool IdleHintPending() const { return idleHintTween.Pending(); }
 
-  // ---- Rules of the counters -------------------------------------------------------------
-  // The realm of a level: the name of the last realm row before the first
-  // row above the level (the blank text when the first row is already above).
-  static std::string RealmNameFor(const Number& level);
+  // ---- Counters --------------------------------------------------------------------------
   // Year and month of the game clock: a year is 60 s of play, a month 5 s,
   // both counted from 1.
   static std::pair<std::int64_t, std::int64_t> YearAndMonth(std::int64_t seconds);
@@ -142,6 +138,7 @@ class GameUI : public Popup {
   void RefreshAttributes();
   void RefreshClock();
   void RefreshLevelText();
+  void RefreshTapCounters();
   void OnCurrencyChanged(const Currency& change);
   // Tabs and feature buttons.
   void SelectTab(std::int32_t index);

@@ -6,9 +6,8 @@
 // under dropMoneyPoint for 20 s. Caught, it opens the treasure offer;
 // uncaught, it is simply gone and the count starts again.
 
-#include "core/GameIds.h"
-#include "core/config/GlobalConfig.h"
 #include "core/controllers/GameController.h"
+#include "core/rules/BonusRules.h"
 #include "core/state/DataController.h"
 #include "engine/core/SceneObject.h"
 #include "engine/motion/Tweens.h"
@@ -89,8 +88,7 @@ void GameUI::TickAutoClickTimer() {
     if (mask) mask->Owner()->SetActive(false);
     return;
   }
-  const auto configured = GlobalConfig::Configuration.find(ConfigKeys::kAutoClickSeconds);
-  const std::int32_t max = configured == GlobalConfig::Configuration.end() ? 0 : configured->second;
+  const std::int32_t max = BonusRules::AutoClickSeconds();
   // Time above the configured grant (or no grant configured) leaves both
   // as they were.
   if (max < t) return;

@@ -1,9 +1,9 @@
 // GameUI: the break-through to the next realm level.
 //
-// Both prices (spirit stones, then experience) are tested first; the first
-// that falls short shows the not-enough toast and nothing changes. A level
-// whose realm row asks for it plays the break-through screen and then the
-// realm-reached screen, and the prices are paid only when that one closes.
+// The press asks the break-through rules: a price that falls short shows
+// the not-enough toast and nothing changes. A level whose realm row asks
+// for it plays the break-through screen and then the realm-reached screen,
+// and the break-through is paid only when that one closes.
 //
 // One break-through at a time: while its screens play, further presses of
 // the upgrade button do nothing, so a double tap can never start two
@@ -15,44 +15,36 @@
 #include <string>
 #include <utility>
 
-#include "core/GameIds.h"
-#include "core/config/GlobalConfig.h"
 #include "core/controllers/AudioController.h"
 #include "core/controllers/GameController.h"
+#include "core/rules/BreakThroughRules.h"
 #include "core/state/DataController.h"
+#include "screens/common/RuleFeedback.h"
 #include "screens/main/GameUI.h"
 
 namespace TOLVE {
 
 void GameUI::OnUpgradeClick() {
   if (upgradePending) return;
-  if (!DataController::CanAfford(Currency(std::string(Ids::kLingshi), DataController::GetUpgradeCost(Ids::kLingshi))))
+  const BreakThroughRules::PressResult pressed = BreakThroughRules::Press();
+  if (!pressed.result) {
+    ShowRefusal(pressed.result);
     return;
-  if (!DataController::CanAfford(Currency(std::string(Ids::kExp), DataController::GetUpgradeCost(Ids::kExp)))) return;
-
-  PlayerInfo& player = DataController::Player;
-  if (player.currentPlot == 2 && player.currentPlotStep == 1) {
-    player.currentPlot = 3;
-    player.currentPlotStep = 0;
-    TutorialStep();
   }
-
-  const Number next = DataController::GetAmount(Ids::kLevel) + 1;
-  for (const LevelData& row : GlobalConfig::LevelConfig) {
-    if (Number(row.level) == next && row.showAni == 1) {
-      upgradePending = true;
-      const std::int32_t open = DataController::OpenPopupCount;
-      if (GameController* controller = GameController::Instance()) {
-        auto self = engine::Ref<GameUI>(this);
-        controller->ShowLevelUp([self, name = row.name] {
-          if (GameUI* ui = self.Get()) ui->ShowRealmReached(name);
-        });
-      }
-      if (DataController::OpenPopupCount <= open) ShowRealmReached(row.name);
-      return;
-    }
+  if (pressed.tutorialMoved) TutorialStep();
+  if (!pressed.realmScreens) {
+    DoUpgrade();
+    return;
   }
-  DoUpgrade();
+  upgradePending = true;
+  const std::int32_t open = DataController::OpenPopupCount;
+  if (GameController* controller = GameController::Instance()) {
+    auto self = engine::Ref<GameUI>(this);
+    controller->ShowLevelUp([self, name = *pressed.realmScreens] {
+      if (GameUI* ui = self.Get()) ui->ShowRealmReached(name);
+    });
+  }
+  if (DataController::OpenPopupCount <= open) ShowRealmReached(*pressed.realmScreens);
 }
 
 void GameUI::ShowRealmReached(std::string realmName) {
@@ -67,16 +59,16 @@ void GameUI::ShowRealmReached(std::string realmName) {
   if (DataController::OpenPopupCount <= open) DoUpgrade();
 }
 
+// The counters follow through the click-bonus event the break-through
+// raises.
 void GameUI::DoUpgrade() {
   upgradePending = false;
+  const RuleResult done = BreakThroughRules::BreakThrough();
+  if (!done) {
+    ShowRefusal(done);
+    return;
+  }
   if (AudioController* audio = AudioController::Instance()) audio->PlaySfx(SfxType::upgrade);
-  // The prices of the level before the rise.
-  const Number stones = DataController::GetUpgradeCost(Ids::kLingshi);
-  const Number exp = DataController::GetUpgradeCost(Ids::kExp);
-  DataController::Spend(Currency(std::string(Ids::kLingshi), stones), PopupType::GameUI);
-  DataController::Spend(Currency(std::string(Ids::kExp), exp), PopupType::GameUI);
-  DataController::Add(Currency(std::string(Ids::kLevel), Number(1)), PopupType::GameUI);
-  Refresh();
 }
 
 }  // namespace TOLVE

@@ -5,10 +5,8 @@
 
 #include "core/CommonTexts.h"
 #include "core/GameIds.h"
-#include "core/amount/Currency.h"
 #include "core/controllers/AdManager.h"
 #include "core/controllers/GameController.h"
-#include "core/state/DataController.h"
 #include "engine/base/Log.h"
 #include "engine/base/TextFormat.h"
 #include "engine/ui/Button.h"
@@ -17,12 +15,6 @@
 #include "screens/reward/RewardTexts.h"
 
 namespace TOLVE {
-
-namespace {
-// The video multiplies the offer by a draw from 3 (likeliest) to 10 (rarest).
-constexpr std::int32_t kVideoFactorLow = 3;
-constexpr std::int32_t kVideoFactorHigh = 10;
-}  // namespace
 
 void OfflineEarnUI::OnCreate() {
   if (collectButton) collectListener = collectButton->AddListener([this] { OnNormalClick(); });
@@ -37,8 +29,9 @@ void OfflineEarnUI::OnDestroy() {
 
 void OfflineEarnUI::Show(std::int32_t minutes, std::function<void()> thenStep) {
   then = std::move(thenStep);
-  exp = Number::MultiplyInt(Number::MultiplyInt(DataController::GetExpPerSecond(), minutes), 60);
-  lingshi = Number::MultiplyFloat(Number::MultiplyInt(DataController::Player.xianyuSecondAddLingshi, minutes), 3.0f);
+  offer = OfflineRules::OfferFor(minutes);
+  const Number& exp = offer.exp;
+  const Number& lingshi = offer.lingshi;
 
   if (timeText) timeText->SetText(engine::Format(RewardTexts::kDurationFormat, minutes / 60, minutes % 60));
   // An amount of nothing reads 0, not an empty row (it is not granted).
@@ -46,7 +39,7 @@ void OfflineEarnUI::Show(std::int32_t minutes, std::function<void()> thenStep) {
   if (lingshiText) lingshiText->SetText(engine::Format(RewardTexts::kLingshiFormat, AmountText(lingshi)));
 }
 
-void OfflineEarnUI::OnNormalClick() { Grant(1); }
+void OfflineEarnUI::OnNormalClick() { Grant(false); }
 
 void OfflineEarnUI::OnVideoClick() {
   if (granted || IsClosing()) return;
@@ -61,25 +54,23 @@ void OfflineEarnUI::OnVideoClick() {
   });
 }
 
-void OfflineEarnUI::OnVideoWatched() { Grant(DataController::RollWeighted(kVideoFactorLow, kVideoFactorHigh)); }
+void OfflineEarnUI::OnVideoWatched() { Grant(true); }
 
-void OfflineEarnUI::Grant(std::int32_t multiplier) {
+void OfflineEarnUI::Grant(bool withVideo) {
   if (granted || IsClosing()) return;
   granted = true;
-  const Number expGain = multiplier == 1 ? exp : Number::MultiplyInt(exp, multiplier);
-  const Number lingshiGain = multiplier == 1 ? lingshi : Number::MultiplyInt(lingshi, multiplier);
+  const OfflineRules::Collected paid =
+      withVideo ? OfflineRules::CollectWithVideo(offer) : OfflineRules::Collect(offer);
 
   std::string text(Texts::kBlank);
-  if (exp > Number(0)) {
-    DataController::Add(Currency(std::string(Ids::kExp), expGain), PopupType::None);
-    text = std::string(RewardTexts::kRewardPrefix) + expGain.ToString() + std::string(RewardTexts::kExpUnit);
+  if (offer.exp > Number(0)) {
+    text = std::string(RewardTexts::kRewardPrefix) + paid.exp.ToString() + std::string(RewardTexts::kExpUnit);
   }
-  if (lingshi > Number(0)) {
-    DataController::Add(Currency(std::string(Ids::kLingshi), lingshiGain), PopupType::None);
+  if (offer.lingshi > Number(0)) {
     if (text.empty()) {
-      text = std::string(RewardTexts::kRewardPrefix) + lingshiGain.ToString() + std::string(RewardTexts::kLingshiUnit);
+      text = std::string(RewardTexts::kRewardPrefix) + paid.lingshi.ToString() + std::string(RewardTexts::kLingshiUnit);
     } else {
-      text += std::string(RewardTexts::kJoining) + lingshiGain.ToString() + std::string(RewardTexts::kLingshiUnit);
+      text += std::string(RewardTexts::kJoining) + paid.lingshi.ToString() + std::string(RewardTexts::kLingshiUnit);
     }
   }
 

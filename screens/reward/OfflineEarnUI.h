@@ -2,10 +2,8 @@
 // OfflineEarnUI: the experience and spirit stones earned while the game was
 // closed, offered when the main screen opens after a time away.
 //
-// The offer is experience a second x minutes x 60 and spirit stones a
-// second x minutes x 3 (stones pay for three seconds of every minute). The
-// player takes it as it is, or multiplied by a drawn factor from 3 to 10
-// after watching a rewarded video. The grant opens the reward popup over
+// The offer (OfflineRules) is taken as it is, or multiplied by a drawn
+// factor from 3 to 10 after watching a rewarded video. The grant opens the reward popup over
 // this panel; when that is tapped away this panel runs the main screen's
 // continuation and closes. The offer is paid once: after a grant both
 // buttons do nothing, so a collect pressed while a video's reward is on its
@@ -14,9 +12,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/amount/Number.h"
 #include "core/controllers/Popup.h"
 #include "core/controllers/ScreenSetups.h"
+#include "core/rules/OfflineRules.h"
 #include "engine/base/Event.h"
 #include "engine/core/Object.h"
 
@@ -37,8 +35,7 @@ class OfflineEarnUI : public Popup, public OfflineEarnPanel {
   engine::Ref<engine::Button> videoButton;    // OnVideoClick
 
   // ---- The offer --------------------------------------------------------------
-  Number exp;
-  Number lingshi;
+  OfflineRules::Offer offer;
 
   void Show(std::int32_t minutes, std::function<void()> then) override;
 
@@ -57,7 +54,7 @@ class OfflineEarnUI : public Popup, public OfflineEarnPanel {
   void OnDestroy() override;
 
  private:
-  void Grant(std::int32_t multiplier);
+  void Grant(bool withVideo);
   void FinishAndClose();
 
   std::function<void()> then;

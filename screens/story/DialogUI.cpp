@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "core/CommonTexts.h"
-#include "core/config/GlobalConfig.h"
 #include "core/controllers/TextTypingExtensions.h"
+#include "core/rules/TutorialRules.h"
 #include "core/state/DataController.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
@@ -26,12 +26,12 @@ constexpr engine::Color kTipFaded{0, 0, 0, 0.5f};
 void DialogUI::Show(std::function<void()> callback) {
   onDone = std::move(callback);
   lineIndex = 0;
-  const std::int32_t current = DataController::Player.currentPlot;
-  if (current >= 0 && static_cast<std::size_t>(current) < GlobalConfig::JuQingConfig.size()) {
-    plot = GlobalConfig::JuQingConfig[static_cast<std::size_t>(current)];
+  if (const JuQingData* story = TutorialRules::CurrentStory()) {
+    plot = *story;
   } else {
     // No story for this plot: the dialog passes at once.
-    engine::Log::Error("story dialog: the story table has no row for plot " + std::to_string(current));
+    engine::Log::Error("story dialog: the story table has no row for plot " +
+                       std::to_string(DataController::Player.currentPlot));
     plot = JuQingData{};
   }
   if (tipText) tipText->Owner()->SetActive(false);

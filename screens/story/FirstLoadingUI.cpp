@@ -3,10 +3,9 @@
 #include <string>
 
 #include "core/CommonTexts.h"
-#include "core/config/GlobalConfig.h"
 #include "core/controllers/GameController.h"
 #include "core/controllers/TextTypingExtensions.h"
-#include "core/state/DataController.h"
+#include "core/rules/TutorialRules.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/motion/RichTextCut.h"
@@ -29,8 +28,8 @@ void FirstLoadingUI::OnShow() {
   dialogTxt->SetText(std::string(Texts::kBlank));
 
   std::string line;
-  if (!GlobalConfig::JuQingConfig.empty() && !GlobalConfig::JuQingConfig.front().dialogs.empty()) {
-    line = GlobalConfig::JuQingConfig.front().dialogs.front();
+  if (const std::string* opening = TutorialRules::OpeningLine()) {
+    line = *opening;
   } else {
     engine::Log::Error("first-run narration: the story table has no opening line");
   }
@@ -72,8 +71,7 @@ void FirstLoadingUI::Leave() {
 
 void FirstLoadingUI::Finish() {
   if (IsClosing()) return;
-  DataController::Player.firstGame = false;
-  DataController::Player.currentPlot += 1;
+  TutorialRules::FinishNarration();
   if (GameController* gc = GameController::Instance()) {
     gc->OpenGameUI();
   } else {

@@ -1,10 +1,26 @@
 #include "tests/content/ScriptedPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/GameIds.h"
 #include "core/config/GlobalConfig.h"
-#include "core/rules/FeatureTimers.h"
+#include "core/rules/BreakThroughRules.h"
+#include "core/rules/ChallengeRules.h"
+#include "core/rules/DaoLvRules.h"
+#include "core/rules/GameTick.h"
+#include "core/rules/GongFaRules.h"
+#include "core/rules/LiLianRules.h"
+#include "core/rules/LingMaiRules.h"
+#include "core/rules/MiJingRules.h"
+#include "core/rules/MissionRules.h"
+#include "core/rules/PaoShangRules.h"
+#include "core/rules/ShenQiRules.h"
+#include "core/rules/StoreRules.h"
+#include "core/rules/TutorialRules.h"
+#include "core/rules/XunBaoRules.h"
+#include "core/rules/YunYouRules.h"
+#include "core/rules/ZhuXianRules.h"
 #include "core/state/DataController.h"
 
 namespace TOLVE::ContentTest {
@@ -12,225 +28,333 @@ namespace TOLVE::ContentTest {
 namespace {
 
 using DC = DataController;
-using G = GlobalConfig;
 
-std::int64_t Balance(std::string_view id) { return DC::GetAmount(id).rawValue; }
+// Seconds the player spends on a story line, on the break-through screens
+// (tapped away after the third strike, then the realm-reached screen), and
+// around a duel (opening it, the result and the reward popup).
+constexpr int kSecondsPerLine = 3;
+constexpr int kRealmScreensSeconds = 5;
+constexpr int kDuelOverheadSeconds = 4;
+// Purchases looked for in one second, at most.
+constexpr int kBuysPerSecond = 50;
 
-bool Affordable(const Currency& price) { return Balance(price.currency) >= price.count.rawValue; }
-
-std::string LevelKey(const std::string& id) { return id + std::string(Ids::kLevelSuffix); }
-
-bool AreaOpen(const LiLianData& area) { return Balance(area.unlock.currency) >= area.unlock.count.rawValue; }
-
-// The enemy row of an area's k-th listed enemy.
-const LiLianEnemyData* AreaEnemy(const LiLianData& area, std::size_t k) {
-  if (k >= area.enemys.size()) return nullptr;
-  for (const auto& e : G::LiLianEnemyConfig) {
-    if (e.id == area.enemys[k]) return &e;
-  }
-  return nullptr;
+int StorySeconds() {
+  const JuQingData* story = TutorialRules::CurrentStory();
+  return story ? kSecondsPerLine * static_cast<int>(story->dialogs.size()) : 0;
 }
 
-std::int64_t StonesOf(const std::vector<Currency>& rewards) {
-  std::int64_t stones = 0;
-  for (const auto& r : rewards) {
-    if (r.currency == Ids::kLingshi) stones += r.count.rawValue;
-  }
-  return stones;
+// The features behind the main screen's buttons are open once the tutorial
+// shows the buttons and no story dialog is waiting to be read.
+bool FeaturesOpen() {
+  using Step = TutorialRules::Step;
+  const Step step = TutorialRules::Current();
+  return TutorialRules::Buttons().asTemplate && step != Step::Dialog && step != Step::DialogThenNextPlot &&
+         step != Step::ShowButtonsAndDialog;
 }
 
 }  // namespace
 
-std::int64_t ScriptedPlayer::Level() const { return Balance(Ids::kLevel); }
+ScriptedPlayer::ScriptedPlayer(int tapsPerSecond) : tapsPerSecond_(tapsPerSecond) {}
 
-bool ScriptedPlayer::OnlyStonesHoldBack() const {
-  return Balance(Ids::kExp) >= DC::GetUpgradeCost(Ids::kExp).rawValue &&
-         Balance(Ids::kLingshi) < DC::GetUpgradeCost(Ids::kLingshi).rawValue;
+void ScriptedPlayer::AddOffers(OfferSource source) { sources_.push_back(std::move(source)); }
+
+std::int64_t ScriptedPlayer::Level() const { return DC::GetAmount(Ids::kLevel).rawValue; }
+
+void ScriptedPlayer::Log(PlayEvent::Kind kind, std::string what, Currency amount) {
+  events_.push_back({second_, kind, std::move(what), std::move(amount)});
 }
 
-std::vector<std::int64_t> ScriptedPlayer::PlaySecond() {
-  for (int i = 0; i < tapsPerSecond_; ++i) {
-    if (OnlyStonesHoldBack()) {
-      TapTraining();
-    } else {
-      TapCultivation();
+void ScriptedPlayer::PlaySecond() {
+  ++second_;
+  if (busy_ > 0) {
+    --busy_;
+  } else {
+    FollowTutorial();
+    if (busy_ == 0) {
+      for (int i = 0; i < tapsPerSecond_; ++i) Tap();
     }
   }
-  Tick();
-  BuyAutomaticFights();
-  auto reached = BreakThrough();
-  for (int i = 0; i < 50 && BuyCheapestOffer(); ++i) {
+  GameTick::OneSecond();
+  TakeRewards();
+  BreakThrough();
+  FightNextDuel();
+  for (int i = 0; i < kBuysPerSecond && BuyCheapest(); ++i) {
   }
   DC::EndFrame();
-  return reached;
 }
 
-// The tap zone raises the main click; the scene controller pays it.
-void ScriptedPlayer::TapCultivation() {
-  DC::Add(Currency(std::string(Ids::kExp), Number::MultiplyInt(DC::GetClickExp(), DC::Player.doubleMoneyLevel)),
-          PopupType::GameUI);
-  ++DC::Player.xiulianClickCount;
+// What the tutorial's state asks for, as the screens would show it.
+void ScriptedPlayer::FollowTutorial() {
+  PlayerInfo& player = DC::Player;
+  if (player.firstGame) {
+    busy_ += kSecondsPerLine;  // the opening line
+    TutorialRules::FinishNarration();
+    Log(PlayEvent::Kind::Tutorial, "narration read");
+    return;
+  }
+  using Step = TutorialRules::Step;
+  switch (TutorialRules::Current()) {
+    case Step::Dialog:
+    case Step::ShowButtonsAndDialog:
+      busy_ += StorySeconds();
+      Log(PlayEvent::Kind::Tutorial, "story of plot " + std::to_string(player.currentPlot));
+      TutorialRules::AdvancePlotStep();
+      return;
+    case Step::DialogThenNextPlot:
+      busy_ += StorySeconds();
+      Log(PlayEvent::Kind::Tutorial, "story of plot " + std::to_string(player.currentPlot));
+      TutorialRules::AdvancePlot();
+      return;
+    case Step::HighlightWanderingTab:
+      YunYouRules::ReachFirstTrip(0);
+      return;
+    case Step::HighlightTradeRun:
+      PaoShangRules::TakeRulesPointer();
+      PaoShangRules::RulesOpened();
+      Log(PlayEvent::Kind::Tutorial, "trade-run rules read: the tutorial is over");
+      return;
+    case Step::ShowTapHint:       // the taps below
+    case Step::HighlightUpgrade:  // the break-through below
+    case Step::None:
+      break;
+  }
+  // The first trip's start button.
+  if (player.currentPlot == 4 && player.currentPlotStep == 2 && YunYouRules::Start(0)) {
+    Log(PlayEvent::Kind::Purchase, "first trip: " + GlobalConfig::YunYouConfig.front().name,
+        YunYouRules::Query(0).price);
+  }
 }
 
-// The attack button of a training row: 1 damage, the kill rewards times the
-// Fortune factor.
-void ScriptedPlayer::TapTraining() {
-  std::size_t best = G::LiLianConfig.size();
+void ScriptedPlayer::Tap() {
+  const bool onlyStonesHoldBack = BreakThroughRules::Query().check.shortOf.currency == Ids::kLingshi &&
+                                  DC::HasEnough(BreakThroughRules::Query().expPrice);
+  if (onlyStonesHoldBack && TapTraining()) return;
+  // The tap zone raises the main click: the scene controller adds its
+  // experience and the main screen counts it for the tutorial.
+  GameTick::Click();
+  TutorialRules::CountMainClick();
+}
+
+// The training page's attack button of the open area whose current enemy
+// pays the most spirit stones a hit; false when no area has an enemy to
+// attack by hand.
+bool ScriptedPlayer::TapTraining() {
+  if (!FeaturesOpen()) return false;
+  std::size_t best = 0;
   double bestRate = -1;
-  for (std::size_t i = 0; i < G::LiLianConfig.size() && i < DC::LiLianRecords.size(); ++i) {
-    if (!AreaOpen(G::LiLianConfig[i])) continue;
-    const auto& enemy = DC::LiLianRecords[i].enemy;
-    const double rate = static_cast<double>(StonesOf(enemy.rewards)) / static_cast<double>(enemy.hp.rawValue);
-    if (rate > bestRate) {
-      bestRate = rate;
-      best = i;
+  for (std::size_t i = 0; i < GlobalConfig::LiLianConfig.size(); ++i) {
+    const LiLianRules::Offer area = LiLianRules::Query(i);
+    if (!area.found || area.locked || area.autoFight) continue;
+    for (const LiLianRules::EnemyEntry& entry : LiLianRules::Enemies(i)) {
+      if (entry.state != LiLianRules::EnemyState::Current) continue;
+      double stones = 0;
+      for (const Currency& reward : entry.enemy.rewards) {
+        if (reward.currency == Ids::kLingshi) stones += static_cast<double>(reward.count.rawValue);
+      }
+      const double rate = stones / static_cast<double>(std::max<std::int64_t>(entry.enemy.hp.rawValue, 1));
+      if (rate > bestRate) {
+        bestRate = rate;
+        best = i;
+      }
     }
   }
-  if (best == G::LiLianConfig.size()) {
-    TapCultivation();
-    return;
-  }
-  LiLianAttack& area = DC::LiLianRecords[best];
-  area.enemyHp = Number::SubtractInt(area.enemyHp, 1);
-  if (area.enemyHp.rawValue <= 0) {
-    area.enemyHp = area.enemy.hp;
-    for (const auto& reward : area.enemy.rewards) {
-      DC::Add(Currency(reward.currency, Number::Multiply(reward.count, RewardFactor(Ids::kJiyuan))),
-              PopupType::LiLian);
-    }
-  }
-  ++trainingTaps_;
+  return bestRate > 0 && LiLianRules::Attack(best).result;
 }
 
-// The scene controller's one-second tick.
-void ScriptedPlayer::Tick() {
-  DC::GameClock = Number::AddInt(DC::GameClock, 1);
-  const Number exp = DC::GetExpPerSecond();
-  if (exp > Number(0)) DC::Add(Currency(std::string(Ids::kExp), exp), PopupType::None);
-  const Number stones = DC::Player.xianyuSecondAddLingshi;
-  if (stones > Number(0)) DC::Add(Currency(std::string(Ids::kLingshi), stones), PopupType::None);
-  TickYunYou();
-  TickLiLian();
-  TickMiJing();
-}
-
-// The enemy list's choose button for the next enemy, then the row's
-// buy-automatic-fight button, only when it can be paid.
-void ScriptedPlayer::BuyAutomaticFights() {
-  for (std::size_t i = 0; i < G::LiLianConfig.size() && i < DC::LiLianRecords.size(); ++i) {
-    const LiLianData& row = G::LiLianConfig[i];
-    if (!AreaOpen(row)) continue;
-    LiLianAttack& area = DC::LiLianRecords[i];
-    const LiLianEnemyData* next = AreaEnemy(row, static_cast<std::size_t>(area.autoCount));
-    if (next == nullptr || !Affordable(next->unlockAutoCost)) continue;
-    if (area.enemy.id != next->id) {
-      area.enemyIndex = area.autoCount;
-      area.enemy = *next;
-      area.enemyHp = next->hp;
-    }
-    DC::Spend(next->unlockAutoCost, PopupType::LiLian);
-    ++area.autoCount;
-    ++purchases_;
-  }
-}
-
-// The main screen's realm upgrade, paid at once.
-std::vector<std::int64_t> ScriptedPlayer::BreakThrough() {
-  std::vector<std::int64_t> reached;
+void ScriptedPlayer::TakeRewards() {
   while (true) {
-    const Currency stones(std::string(Ids::kLingshi), DC::GetUpgradeCost(Ids::kLingshi));
-    const Currency exp(std::string(Ids::kExp), DC::GetUpgradeCost(Ids::kExp));
-    if (!Affordable(stones) || !Affordable(exp)) break;
-    DC::Spend(stones, PopupType::GameUI);
-    DC::Spend(exp, PopupType::GameUI);
-    DC::Add(Currency(std::string(Ids::kLevel), Number(1)), PopupType::GameUI);
-    reached.push_back(Level());
+    const ZhuXianRules::Quest quest = ZhuXianRules::Query();
+    if (!quest.row || !quest.met) break;
+    const std::string name = quest.row->name;
+    const ZhuXianRules::ClaimResult claimed = ZhuXianRules::Claim();
+    if (!claimed.result) break;
+    Log(PlayEvent::Kind::Reward, "main quest: " + name, claimed.reward);
   }
-  return reached;
+  if (!FeaturesOpen()) return;
+  for (const MissionData& mission : GlobalConfig::MissionConfig) {
+    if (MissionRules::Query(mission).state != MissionRules::State::Claimable) continue;
+    if (MissionRules::Claim(mission)) Log(PlayEvent::Kind::Reward, "daily mission: " + mission.name, mission.reward);
+  }
+  for (std::size_t i = 0; i < GlobalConfig::YunYouConfig.size(); ++i) {
+    if (!(YunYouRules::Query(i).extraDrop > Number(0))) continue;
+    const YunYouRules::ClaimResult drop = YunYouRules::ClaimExtraDrop(i);
+    if (drop.result) Log(PlayEvent::Kind::Reward, "extra drop of " + GlobalConfig::YunYouConfig[i].name, drop.drop);
+  }
 }
 
-std::vector<ScriptedPlayer::Offer> ScriptedPlayer::Offers() const {
-  std::vector<Offer> offers;
-  const std::int64_t level = Level();
-  for (std::size_t i = 0; i < G::LingMaiConfig.size(); ++i) {
-    const LingMaiData& v = G::LingMaiConfig[i];
-    if (level < v.unlock.count.rawValue) continue;
-    Number price = v.priceBase.count;
-    if (DC::IsObtained(v.id)) {
-      const std::int32_t l = DC::Load(LevelKey(v.id), std::int32_t{0});
-      price = Number::Add(v.priceBase.count, Number::MultiplyInt(v.priceAdd.count, l + 1));
-    }
-    offers.push_back({Offer::Kind::Vein, i, Currency(v.priceBase.currency, price)});
+void ScriptedPlayer::BreakThrough() {
+  const TutorialRules::FeatureButtons buttons = TutorialRules::Buttons();
+  if (!buttons.asTemplate && !buttons.upgrade) return;
+  while (true) {
+    const BreakThroughRules::PressResult pressed = BreakThroughRules::Press();
+    if (!pressed.result) return;
+    if (pressed.realmScreens) busy_ += kRealmScreensSeconds;
+    if (!BreakThroughRules::BreakThrough()) return;
+    const Number level = DC::GetAmount(Ids::kLevel);
+    Log(PlayEvent::Kind::BreakThrough,
+        "level " + level.ToString() + " (" + BreakThroughRules::RealmName(level) + ")");
   }
-  for (std::size_t i = 0; i < G::DaoLvConfig.size(); ++i) {
-    const DaoLvData& c = G::DaoLvConfig[i];
-    if (c.priceBase.currency == Ids::kVideoPrice) continue;  // it watches no videos
-    if (!c.unlock.currency.empty()) {
-      const bool sourceExists = std::any_of(G::DaoLvConfig.begin(), G::DaoLvConfig.end(),
-                                            [&](const DaoLvData& d) { return d.id == c.unlock.currency; });
-      if (sourceExists && DC::Load(LevelKey(c.unlock.currency), std::int32_t{0}) < c.unlock.count.rawValue) continue;
-    }
-    if (!DC::IsObtained(c.id)) {
-      offers.push_back({Offer::Kind::Companion, i, c.priceBase});
-      continue;
-    }
-    const std::int32_t l = DC::Load(LevelKey(c.id), std::int32_t{1});
-    if (l >= 100) continue;  // stars are bought with videos
-    offers.push_back({Offer::Kind::Companion, i,
-                      Currency(c.priceAdd.currency,
-                               Number::Add(c.priceBase.count, Number::MultiplyInt(c.priceAdd.count, l)))});
-  }
-  return offers;
 }
 
-bool ScriptedPlayer::BuyCheapestOffer() {
-  const Offer* best = nullptr;
-  const auto offers = Offers();
-  for (const Offer& offer : offers) {
-    // Keep what the next break-through needs of this currency.
-    const std::int64_t reserve = DC::GetUpgradeCost(offer.price.currency).rawValue;
-    if (Balance(offer.price.currency) - offer.price.count.rawValue < reserve) continue;
-    if (best == nullptr || offer.price.count.rawValue < best->price.count.rawValue) best = &offer;
-  }
-  if (best == nullptr) return false;
-  Buy(*best);
-  ++purchases_;
-  return true;
-}
+// The duel list's open opponent, fought when the player's taps would bring
+// it down before its hits bring the player down; the race itself is the
+// duel rules'.
+void ScriptedPlayer::FightNextDuel() {
+  if (!FeaturesOpen() || busy_ > 0) return;
+  const auto& ladder = GlobalConfig::ChallengeConfig;
+  const std::int32_t next = DC::Player.challengeIndex;
+  if (next < 0 || static_cast<std::size_t>(next) >= ladder.size()) return;
+  const ChallengeData& opponent = ladder[static_cast<std::size_t>(next)];
 
-void ScriptedPlayer::Buy(const Offer& offer) {
-  if (offer.kind == Offer::Kind::Vein) {
-    // The vein row's buy / upgrade button.
-    const LingMaiData& v = G::LingMaiConfig[offer.row];
-    if (DC::IsObtained(v.id)) {
-      DC::Save(LevelKey(v.id), DC::Load(LevelKey(v.id), std::int32_t{0}) + 1);
-      DC::Player.lingmaiSecondAddExp = Number::Add(DC::Player.lingmaiSecondAddExp, v.incomeAdd.count);
+  ChallengeRules::Duel duel(opponent);
+  const double tap = static_cast<double>(ChallengeRules::Duel::PlayerDamage().rawValue);
+  const double hit = static_cast<double>(duel.OpponentDamage().rawValue);
+  const double hp = static_cast<double>(opponent.hp.rawValue);
+  if (tap <= 0 || hit <= 0) return;
+  const double playerTime = std::ceil(hp / tap) / tapsPerSecond_;
+  const double opponentTime = std::ceil(hp / hit) * opponent.clickDelay;
+  if (playerTime >= opponentTime) return;
+
+  // Taps every 1 / tapsPerSecond s against a hit every clickDelay s.
+  duel.Begin();
+  int taps = 0;
+  int hits = 0;
+  double now = 0;
+  ChallengeRules::Duel::Hit last;
+  while (duel.Running()) {
+    const double nextTap = (taps + 1) / static_cast<double>(tapsPerSecond_);
+    const double nextHit = (hits + 1) * static_cast<double>(opponent.clickDelay);
+    if (nextTap <= nextHit) {
+      ++taps;
+      now = nextTap;
+      last = duel.ApplyHit(ChallengeRules::Duel::kOpponent, ChallengeRules::Duel::PlayerDamage());
     } else {
-      DC::MarkObtained(v.id, RewardType::lingmai);
-      DC::Player.lingmaiSecondAddExp = Number::Add(DC::Player.lingmaiSecondAddExp, v.incomeBase.count);
-    }
-    DC::Spend(offer.price, PopupType::LingMai);
-    DC::AddMissionProgress(MissionType::lingmai);
-    return;
-  }
-  // The companion card's obtain / upgrade button.
-  const DaoLvData& c = G::DaoLvConfig[offer.row];
-  if (!DC::IsObtained(c.id)) {
-    DC::MarkObtained(c.id, RewardType::daolv);
-    DC::Player.daoLvSecondAddExp = Number::Add(DC::Player.daoLvSecondAddExp, c.incomeBase.count);
-  } else {
-    const std::int32_t l = DC::Load(LevelKey(c.id), std::int32_t{1});
-    DC::Save(LevelKey(c.id), l + 1);
-    DC::Player.daoLvSecondAddExp = Number::Add(DC::Player.daoLvSecondAddExp, Number(c.incomeAdd.count.rawValue));
-    if (l == 99) {
-      DC::Player.daolvAddClick += c.star1AddClick;
-      DC::Save(c.id + std::string(Ids::kStarSuffix), std::int32_t{1});
-    } else if (l == 19) {
-      DC::Player.daolvAddClick += c.lv20AddClick;
+      ++hits;
+      now = nextHit;
+      last = duel.ApplyHit(ChallengeRules::Duel::kPlayer, duel.OpponentDamage());
     }
   }
-  DC::Spend(offer.price, PopupType::DaoLv);
-  DC::AddMissionProgress(MissionType::daolv);
+  busy_ += static_cast<int>(std::ceil(now)) + kDuelOverheadSeconds;
+  if (!last.won) return;
+  ChallengeRules::Victory victory = ChallengeRules::VictoryOver(opponent);
+  const ChallengeRules::RewardResult taken = ChallengeRules::TakeReward(victory);
+  if (taken.result) Log(PlayEvent::Kind::Reward, "duel won: " + opponent.name, taken.granted);
+}
+
+bool ScriptedPlayer::BuyCheapest() {
+  if (!FeaturesOpen()) return false;
+  std::vector<Candidate> offers;
+  for (const OfferSource& source : sources_) source(offers);
+  std::vector<const Candidate*> payable;
+  for (const Candidate& offer : offers) {
+    // Keep what the next break-through needs of this currency.
+    const Number reserve = DC::GetUpgradeCost(offer.price.currency);
+    if (DC::GetAmount(offer.price.currency) - offer.price.count >= reserve) payable.push_back(&offer);
+  }
+  std::stable_sort(payable.begin(), payable.end(),
+                   [](const Candidate* a, const Candidate* b) { return a->price.count < b->price.count; });
+  for (const Candidate* offer : payable) {
+    if (!offer->buy()) continue;  // refused: the next cheapest
+    Log(PlayEvent::Kind::Purchase, offer->what, offer->price);
+    return true;
+  }
+  return false;
+}
+
+void VeinOffers(std::vector<Candidate>& out) {
+  for (const LingMaiData& vein : GlobalConfig::LingMaiConfig) {
+    const LingMaiRules::Offer offer = LingMaiRules::Query(vein);
+    if (offer.locked) continue;
+    const std::string what = offer.owned ? vein.name + " to level " + std::to_string(offer.level + 1) : vein.name;
+    out.push_back({what, offer.price, [&vein] { return LingMaiRules::Buy(vein).result; }});
+  }
+}
+
+void CompanionOffers(std::vector<Candidate>& out) {
+  for (const DaoLvData& companion : GlobalConfig::DaoLvConfig) {
+    const DaoLvRules::Card card = DaoLvRules::Query(companion);
+    if (card.locked) continue;
+    if (card.action == DaoLvRules::Action::Get) {
+      out.push_back({companion.name, card.price, [&companion] { return DaoLvRules::Obtain(companion); }});
+    } else if (card.action == DaoLvRules::Action::Upgrade) {
+      out.push_back({companion.name + " to level " + std::to_string(card.level + 1), card.price,
+                     [&companion] { return DaoLvRules::Upgrade(companion).result; }});
+    }
+  }
+}
+
+void TechniqueOffers(std::vector<Candidate>& out) {
+  for (const GongFaData& technique : GlobalConfig::GongFaConfig) {
+    const GongFaRules::Offer offer = GongFaRules::Query(technique);
+    if (offer.learned || offer.locked || offer.kind != GongFaRules::PriceKind::Experience) continue;
+    out.push_back({technique.name, offer.price, [&technique] { return GongFaRules::LearnForExp(technique); }});
+  }
+}
+
+void ArtifactOffers(std::vector<Candidate>& out) {
+  for (const ShenQiData& artifact : GlobalConfig::ShenQiConfig) {
+    const ShenQiRules::Offer offer = ShenQiRules::Query(artifact);
+    const std::string what =
+        offer.owned ? artifact.name + " to level " + std::to_string(offer.level + 1) : artifact.name;
+    out.push_back({what, offer.price, [&artifact] { return ShenQiRules::Buy(artifact).result; }});
+  }
+}
+
+void TripOffers(std::vector<Candidate>& out) {
+  for (std::size_t i = 0; i < GlobalConfig::YunYouConfig.size(); ++i) {
+    const YunYouRules::Offer offer = YunYouRules::Query(i);
+    if (!offer.found || offer.locked || offer.running) continue;
+    out.push_back({"trip: " + GlobalConfig::YunYouConfig[i].name, offer.price, [i] { return YunYouRules::Start(i); }});
+  }
+}
+
+// The next enemy of an area, chosen and put on automatic fight in one go,
+// so the area keeps fighting on its own.
+void AutoFightOffers(std::vector<Candidate>& out) {
+  for (std::size_t i = 0; i < GlobalConfig::LiLianConfig.size(); ++i) {
+    const LiLianRules::Offer area = LiLianRules::Query(i);
+    if (!area.found || area.locked || i >= DC::LiLianRecords.size()) continue;
+    const std::int32_t next = DC::LiLianRecords[i].autoCount;
+    const std::vector<LiLianRules::EnemyEntry> enemies = LiLianRules::Enemies(i);
+    if (next < 0 || static_cast<std::size_t>(next) >= enemies.size()) continue;
+    const LiLianRules::EnemyEntry& entry = enemies[static_cast<std::size_t>(next)];
+    if (entry.state == LiLianRules::EnemyState::Locked) continue;
+    out.push_back({"automatic fight: " + entry.enemy.name, entry.enemy.unlockAutoCost, [i, next, entry] {
+                     if (entry.state != LiLianRules::EnemyState::Current) {
+                       const RuleResult chosen = LiLianRules::ChooseEnemy(i, next);
+                       if (!chosen) return chosen;
+                     }
+                     return LiLianRules::BuyAutoFight(i);
+                   }});
+  }
+}
+
+void SecretRealmOffers(std::vector<Candidate>& out) {
+  for (std::size_t i = 0; i < GlobalConfig::MiJingConfig.size(); ++i) {
+    const MiJingRules::Offer offer = MiJingRules::Query(i);
+    if (!offer.found || offer.tickets <= 0) continue;
+    out.push_back({"secret realm: " + GlobalConfig::MiJingConfig[i].name, offer.price,
+                   [i] { return MiJingRules::Enter(i).result; }});
+  }
+}
+
+void StoreOffers(std::vector<Candidate>& out) {
+  for (const StoreItemData& good : GlobalConfig::StoreConfig) {
+    if (StoreRules::IsVideoGood(good) || good.item.currency != Ids::kLingshi) continue;
+    out.push_back({"store: " + good.name, good.price, [&good] { return StoreRules::Buy(good, 1); }});
+  }
+}
+
+void HuntOffers(std::vector<Candidate>& out) {
+  out.push_back({"treasure hunt", XunBaoRules::Price(1), [] { return XunBaoRules::Hunt(1).result; }});
+}
+
+void AllOffers(ScriptedPlayer& player) {
+  for (ScriptedPlayer::OfferSource source :
+       {VeinOffers, CompanionOffers, TechniqueOffers, ArtifactOffers, TripOffers, AutoFightOffers, SecretRealmOffers,
+        StoreOffers, HuntOffers}) {
+    player.AddOffers(source);
+  }
 }
 
 }  // namespace TOLVE::ContentTest

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/controllers/ResourceManager.h"
+#include "core/state/StateTexts.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -175,6 +176,17 @@ TEST_F(NoticePicture, AToastAndANotice) {
   harness_->StepFixedSteps(25);
   harness_->AdvanceSeconds(0.3);
   EXPECT_FALSE(harness_->RenderPng("controllers-toast-and-notice.png").empty());
+}
+
+// The save's notices are the longest toasts the game shows.
+TEST_F(NoticePicture, TheLongestToasts) {
+  Controller().ShowToast(std::string(StateTexts::kSavingStopped));
+  harness_->AdvanceSeconds(0.3);
+  EXPECT_FALSE(harness_->RenderPng("controllers-toast-saving-stopped.png").empty());
+  harness_->AdvanceSeconds(4.5);  // that one is gone
+  Controller().ShowToast(std::string(StateTexts::kSaveReadOnly));
+  harness_->AdvanceSeconds(0.3);
+  EXPECT_FALSE(harness_->RenderPng("controllers-toast-save-read-only.png").empty());
 }
 
 }  // namespace

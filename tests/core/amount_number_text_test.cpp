@@ -94,6 +94,23 @@ TEST(NumberDisplay, ShortensFromTenThousandOn) {
       {99999999, "1Yi"},  // rounded to seven digits before shortening
       {5000000000, "50Yi"},
       {999999995904, "1Zhao"},
+      // Two decimals, an exact tie going to the even digit.
+      {99994, "10Wan"},
+      {999949, "99.99Wan"},
+      {999950, "100Wan"},
+      {11250, "1.12Wan"},
+      {13750, "1.38Wan"},
+      {-11250, "-1.12Wan"},
+      // Around each unit: the single-precision mantissa can show 10000 of the
+      // lower unit, and the seven-digit rounding can carry into the next.
+      {99999949, "10000Wan"},
+      {100000000, "1Yi"},
+      {999999949999, "10000Yi"},
+      {999999950000, "1Zhao"},
+      {1000000000000, "1Zhao"},
+      {9999995000000000, "10000Zhao"},
+      {10000000000000000, "1Jing"},
+      {1000000000000000000, "100Jing"},
       {std::numeric_limits<std::int64_t>::max(), "922.34Jing"},
       {std::numeric_limits<std::int64_t>::min(), "-922.34Jing"},
   };
@@ -128,6 +145,35 @@ TEST(NumberDisplay, DefaultNumberHasNoDisplayButActsAsZero) {
   const Number sum = none + 5;
   EXPECT_EQ(sum.rawValue, 5);
   EXPECT_EQ(sum.ToString(), "5");
+}
+
+TEST(NumberDisplay, TheTextIsMadeOnceAndTravelsWithCopies) {
+  // Copies taken before and after the text is first made, and assignments
+  // over a Number whose text was made, all show their own value.
+  const Number big = Number(123456) + 1;
+  const Number before = big;
+  EXPECT_EQ(big.ToString(), "12.35Wan");
+  const Number after = big;
+  EXPECT_EQ(before.ToString(), "12.35Wan");
+  EXPECT_EQ(after.ToString(), "12.35Wan");
+  EXPECT_EQ(*after.display, "12.35Wan");
+  Number reused = Number("15%");
+  EXPECT_EQ(reused.ToString(), "15%");
+  reused = big * 100;
+  EXPECT_EQ(reused.ToString(), "1234.57Wan");
+  reused = Number("not an amount");
+  EXPECT_EQ(reused.ToString(), "0");
+  EXPECT_TRUE(reused.display.has_value());
+}
+
+TEST(NumberDisplay, TryFromStringGivesNothingForATextThatDoesNotRead) {
+  EXPECT_FALSE(Number::TryFromString("twelve").has_value());
+  EXPECT_FALSE(Number::TryFromString("").has_value());
+  const std::optional<Number> read = Number::TryFromString("-15%");
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->rawValue, -15);
+  EXPECT_EQ(read->type, Type::Percentage);
+  EXPECT_EQ(read->ToString(), "-15%");
 }
 
 TEST(NumberDisplay, ConversionsFromIntegersFloatsAndText) {

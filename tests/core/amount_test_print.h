@@ -8,6 +8,10 @@
 
 namespace TOLVE {
 
+inline void PrintTo(const Number::DisplayText& d, std::ostream* os) {
+  *os << (d ? "\"" + *d + "\"" : std::string("<none>"));
+}
+
 inline void PrintTo(const Number& n, std::ostream* os) {
   *os << n.rawValue << (n.type == Number::NumberType::Percentage ? " %" : "") << " \""
       << (n.display ? *n.display : std::string("<none>")) << "\"";

@@ -31,8 +31,29 @@ TEST(SplitEscaped, KeepsEmptyPartsAndEscapedSeparators) {
       {"a/b#c:d", "#/", {"a", "b", "c:d"}},
       {"a\\/b#c", "#/", {"a/b", "c"}},
       {"1.5.2", ".", {"1", "5", "2"}},  // a pattern character is taken literally
+      // An escape right before a separator always escapes it, even one that
+      // follows another escape; only that escape is dropped.
+      {"a\\\\#b", "#", {"a\\#b"}},
+      {"\\##", "#", {"#", ""}},
+      {"#\\", "#", {"", "\\"}},
+      {"\\#\\#", "#", {"##"}},
+      // Many parts, with escaped separators among the later ones.
+      {"a#b#c#d#e\\#f#g", "#", {"a", "b", "c", "d", "e#f", "g"}},
+      {"a\\:b#c\\#d/e", "#/", {"a\\:b", "c#d", "e"}},
   };
   for (const Case& c : cases) EXPECT_EQ(CellConverterBase::SplitEscaped(c.text, c.separators), c.parts) << c.text;
+}
+
+TEST(CellParts, ViewsTheCellAndKeepsOnlyUnescapedParts) {
+  const std::string cell = "(a:1)#(b\\#2)#";
+  const CellParts parts(cell, "#");
+  ASSERT_EQ(parts.size(), 3u);
+  EXPECT_EQ(parts[0], "(a:1)");
+  EXPECT_EQ(parts[0].data(), cell.data());  // a view into the cell, not a copy
+  EXPECT_EQ(parts[1], "(b#2)");
+  EXPECT_EQ(parts[2], "");
+  EXPECT_EQ(parts.Part(1, cell), "(b#2)");
+  EXPECT_THROW((void)parts.Part(3, cell), std::out_of_range);
 }
 
 Parts Groups(const char* text, char open = '[', char close = ']') {

@@ -2,25 +2,30 @@
 // state after some whole frame: a payment is never saved without what it
 // bought, and no round or kill is paid twice.
 //
-// A child process plays a scripted game frame by frame (taps, per-second
-// ticks with the feature timers, purchases, trips, secret-realm entries and
-// trade-run steps, EndFrame after each frame); the parent kills it with
-// SIGKILL at random moments, opens what it left, checks the bookkeeping and
+// A child process plays a scripted game frame by frame (taps, the game's own
+// one-second tick with the feature timers, spirit veins bought through their
+// rule, trips, secret-realm entries, trade-run steps, and frames that change
+// nothing but a record; EndFrame after each frame). The parent picks a frame
+// for each kill, waits until the child is in it and kills it with SIGKILL a
+// random moment later, then opens what it left, checks the bookkeeping and
 // compares the whole save with a replay of the same script in this process.
 
 #include "tests/core/state_fixture.h"
 
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <random>
 #include <thread>
 
 #include "core/GameIds.h"
-#include "core/rules/FeatureTimers.h"
+#include "core/rules/GameTick.h"
+#include "core/rules/LingMaiRules.h"
 #include "core/rules/PaoShangRun.h"
 
 namespace tolve::test {
@@ -40,12 +45,12 @@ constexpr std::int64_t kStock = 1000000;
 constexpr std::uint64_t kSeed = 77;
 constexpr std::int32_t kTripRounds = 3;
 constexpr std::int64_t kTripPrice = 60;
-constexpr std::int64_t kVeinPrice = 10;
 constexpr std::int64_t kRoundReward = 7;
 constexpr std::int64_t kKillReward = 5;
 constexpr std::int64_t kEnemyHp = 3;
 
-const std::string kVeinLevel = "crash_vein" + std::string(Ids::kLevelSuffix);
+const LingMaiData kVein = Vein("crash_vein", 10, 3, 1, 1);
+const std::string kVeinLevel = kVein.id + std::string(Ids::kLevelSuffix);
 
 void SetUpTables() {
   ClearConfig();
@@ -65,22 +70,7 @@ void SetUpTables() {
 
 // ---- The scripted game -------------------------------------------------------
 
-void Tick() {
-  DC::GameClock = Number::AddInt(DC::GameClock, 1);
-  const Number income = DC::GetExpPerSecond();
-  if (income > Number(0)) DC::Add(Currency(std::string(Ids::kExp), income), PopupType::None);
-  TickYunYou();
-  TickLiLian();
-  TickMiJing();
-}
-
-void BuyVein() {
-  const Currency price = C("lingshi", kVeinPrice);
-  if (!DC::CanAfford(price)) return;
-  DC::Spend(price, PopupType::LingMai);
-  DC::Save(kVeinLevel, DC::Load(kVeinLevel, 0) + 1);
-  DC::Player.lingmaiSecondAddExp = Number::AddInt(DC::Player.lingmaiSecondAddExp, 1);
-}
+void BuyVein() { LingMaiRules::Buy(kVein); }
 
 void StartTrip() {
   YunYouTime& trip = DC::YunYouRecords[0];
@@ -139,22 +129,27 @@ void TradeStep(int step) {
   }
 }
 
+// The frame's number is kept in the player record, so frames that change
+// nothing but records are told apart on file too.
 void Frame(int f) {
+  DC::Player.currentPlotStep = f;
   if (f == 0) {
     DC::SetAmount(C("lingshi", kStock));
     DC::SetAmount(C("xianyuanshi", kStock));
     DC::SetAmount(C("danhuo", kStock));
     DC::LiLianRecords[0].autoCount = 1;
+  } else if (f % 4 == 1) {
+    // A record-only frame: a tutorial step and a trade-run area choice.
+    DC::PaoShang.areaIndex = f % 5;
   } else {
     DC::Add(C("exp", 1), PopupType::GameUI);
     ++DC::Player.xiulianClickCount;
-    if (f % 6 == 0) Tick();
+    if (f % 6 == 0) GameTick::OneSecond();
     if (f % 7 == 0) BuyVein();
     if (f % 11 == 0) StartTrip();
     if (f % 13 == 0) EnterRealm();
     if (f % 3 == 0) TradeStep(f / 3);
   }
-  DC::Save("crash.frame", f);
   DC::EndFrame();
   if (f % 60 == 59) WallClock::Advance(1);
 }
@@ -190,14 +185,17 @@ void CheckBookkeeping(int frame) {
   const std::int32_t trips = DC::Load("crash.trips", 0);
   const std::int32_t runs = DC::Load("crash.runs", 0);
   const std::int32_t ends = DC::Load("crash.ends", 0);
+  const bool veinOwned = DC::IsObtained(kVein.id);
   if (frame < 0) {
     EXPECT_EQ(balance("lingshi"), 300);
     EXPECT_EQ(veins + trips + runs + ends, 0);
+    EXPECT_FALSE(veinOwned);
     return;
   }
   // Each vein level is paid, and each payment bought its level and income.
-  EXPECT_EQ(balance("lingshi"), kStock - kVeinPrice * veins);
-  EXPECT_EQ(DC::Player.lingmaiSecondAddExp.rawValue, veins);
+  EXPECT_EQ(balance("lingshi"), kStock - PaidForVein(kVein, veinOwned, veins));
+  EXPECT_EQ(DC::Player.lingmaiSecondAddExp.rawValue,
+            veinOwned ? kVein.incomeBase.count.rawValue + kVein.incomeAdd.count.rawValue * veins : 0);
 
   // Each trip is paid, and each round of it paid exactly once.
   EXPECT_EQ(balance("xianyuanshi"), kStock - kTripPrice * trips);
@@ -255,44 +253,50 @@ TEST_F(CrashTest, AKillAtAnyMomentLeavesAWholeFrame) {
   const unsigned seed = entropy();
   SCOPED_TRACE("kill moments seed " + std::to_string(seed));
   std::mt19937 moments(seed);
-  const auto span = std::chrono::duration_cast<std::chrono::microseconds>(playTime).count() + 2000;
-  std::uniform_int_distribution<long> delay(0, span);
+  // A kill frame, with one in twenty before the first frame ends; the moment
+  // within the frame anywhere in twice its mean time.
+  std::uniform_int_distribution<int> target(-kFrames / 20, kFrames - 1);
+  const double frameMicros = std::chrono::duration<double, std::micro>(playTime).count() / kFrames;
+  std::uniform_real_distribution<double> within(0, 2 * frameMicros);
+
+  // The frame the child is in, shared with it.
+  auto* progress = static_cast<std::atomic<int>*>(
+      mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(progress, MAP_FAILED);
 
   std::vector<int> framesReached;
   for (int round = 0; round < kKills; ++round) {
     SCOPED_TRACE("kill " + std::to_string(round));
     const auto file = dir_ / ("kill-" + std::to_string(round)) / "save.db";
     std::filesystem::create_directories(file.parent_path());
+    progress->store(-2);
 
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
+    std::fflush(nullptr);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      close(ready[0]);
-      const char go = 1;
-      if (write(ready[1], &go, 1) != 1) _exit(2);
       try {
         engine::Log::SetEcho(false);
         BeginGame(file);
-        for (int f = 0; f < kFrames; ++f) Frame(f);
+        for (int f = 0; f < kFrames; ++f) {
+          progress->store(f);
+          Frame(f);
+        }
+        progress->store(kFrames);
       } catch (...) {
         _exit(3);
       }
       _exit(0);
     }
-    close(ready[1]);
-    char go = 0;
-    ASSERT_EQ(read(ready[0], &go, 1), 1);
-    close(ready[0]);
-    std::this_thread::sleep_for(std::chrono::microseconds(delay(moments)));
+    const int killFrame = std::max(target(moments), -1);
+    while (progress->load() < killFrame) std::this_thread::sleep_for(std::chrono::microseconds(5));
+    if (killFrame >= 0) std::this_thread::sleep_for(std::chrono::duration<double, std::micro>(within(moments)));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << status;
 
-    // Compare before the game opens the file (opening writes nothing, but
-    // the raw look comes first anyway).
+    // The raw look comes before the game opens the file.
     std::size_t saved = 0;
     {
       RawSave raw(file);
@@ -302,23 +306,24 @@ TEST_F(CrashTest, AKillAtAnyMomentLeavesAWholeFrame) {
     DC::OpenSave(file);
     EXPECT_FALSE(DC::TakeStartupNotice().has_value()) << "the save did not open cleanly";
     DC::LoadAll();
-    const int frame = DC::Load("crash.frame", -1);
+    const int frame = rows == 0 ? -1 : DC::Player.currentPlotStep;
     framesReached.push_back(frame);
     if (frame >= 0) {
       ASSERT_LT(frame, kFrames);
       EXPECT_EQ(saved, expected[static_cast<std::size_t>(frame)]) << "not the state after frame " << frame;
-    } else {
-      EXPECT_EQ(rows, 0) << "values saved before the first frame ended";
     }
     CheckBookkeeping(frame);
     DC::Reset();
     std::filesystem::remove_all(file.parent_path());
   }
+  munmap(progress, sizeof(std::atomic<int>));
 
-  // The kills really landed all over the game.
+  // The kills really landed all over the game, and few before the first
+  // commit.
   std::sort(framesReached.begin(), framesReached.end());
-  EXPECT_LT(framesReached[kKills / 10], kFrames / 2);
-  EXPECT_GT(framesReached[kKills * 9 / 10], kFrames / 10);
+  EXPECT_LE(std::count(framesReached.begin(), framesReached.end(), -1), kKills / 10);
+  EXPECT_LT(framesReached[kKills / 4], kFrames / 2);
+  EXPECT_GT(framesReached[kKills * 3 / 4], kFrames / 2);
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
   RecordProperty("frames_reached_median", framesReached[kKills / 2]);
   std::printf("crash test: %d kills in %.1f s, frames reached %d..%d (median %d), replay frames took %.0f ms\n",

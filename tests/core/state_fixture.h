@@ -6,9 +6,14 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -99,6 +104,86 @@ inline PaoShangItemData Good(std::string id, std::string bands = "") {
   return row;
 }
 
+// A spirit vein of the given prices and incomes, open from realm level 1.
+inline LingMaiData Vein(std::string id, std::int64_t price, std::int64_t priceStep, std::int64_t income,
+                        std::int64_t incomeStep) {
+  LingMaiData row;
+  row.id = std::move(id);
+  row.name = row.id;
+  row.priceBase = C("lingshi", price);
+  row.priceAdd = C("lingshi", priceStep);
+  row.incomeBase = C("exp", income);
+  row.incomeAdd = C("exp", incomeStep);
+  row.unlock = C("level", 1);
+  return row;
+}
+
+// What a vein bought and then levelled to `level` has cost in all.
+inline std::int64_t PaidForVein(const LingMaiData& vein, bool owned, std::int32_t level) {
+  if (!owned) return 0;
+  std::int64_t paid = vein.priceBase.count.rawValue;
+  for (std::int32_t l = 0; l < level; ++l) paid += vein.priceBase.count.rawValue + vein.priceAdd.count.rawValue * (l + 1);
+  return paid;
+}
+
+inline std::string ReadFile(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void WriteFile(const std::filesystem::path& p, const std::string& bytes) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+// Runs `play` in a child process made by fork, as another copy of the game
+// would run, and returns the report it made; nothing when the child did not
+// end normally. The child shares nothing with this process but what fork
+// copies (the game's state it inherits belongs to this process, and the
+// game leaves it alone there).
+struct ChildReport {
+  int exitCode = -1;
+  std::string text;
+};
+inline ChildReport RunInChild(const std::function<std::string()>& play) {
+  std::fflush(nullptr);
+  int out[2];
+  if (pipe(out) != 0) return {};
+  const pid_t child = fork();
+  if (child < 0) return {};
+  if (child == 0) {
+    close(out[0]);
+    engine::Log::SetEcho(false);
+    std::string text;
+    int code = 0;
+    try {
+      text = play();
+    } catch (const std::exception& e) {
+      text = std::string("exception: ") + e.what();
+      code = 3;
+    }
+    const char* p = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+      const ssize_t n = write(out[1], p, left);
+      if (n <= 0) break;
+      p += n;
+      left -= static_cast<std::size_t>(n);
+    }
+    _exit(code);
+  }
+  close(out[1]);
+  ChildReport report;
+  char buffer[4096];
+  ssize_t n = 0;
+  while ((n = read(out[0], buffer, sizeof buffer)) > 0) report.text.append(buffer, static_cast<std::size_t>(n));
+  close(out[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFEXITED(status)) report.exitCode = WEXITSTATUS(status);
+  return report;
+}
+
 // Raw SQL on a save file, through its own connection (it sees only what was
 // committed).
 class RawSave {
@@ -173,8 +258,8 @@ class StateTest : public ::testing::Test {
     DataController::LoadAll();
   }
 
-  // Ends this "process" as a normal exit does (what is open is committed,
-  // nothing else is saved) and starts a new one on the same file.
+  // Ends this "process" (the changes so far are committed, without a new
+  // last-exit time) and starts a new one on the same file.
   void Restart() {
     DataController::Reset();
     Start();

@@ -5,26 +5,16 @@
 
 #include <bit>
 #include <cstdlib>
-#include <fstream>
 
 #include "core/GameIds.h"
 #include "core/state/RecordJson.h"
 #include "core/state/SavePath.h"
+#include "core/state/StateTexts.h"
 
 namespace tolve::test {
 namespace {
 
 using RecordJson::ToText;
-
-std::string ReadFile(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const std::filesystem::path& p, const std::string& bytes) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
 
 std::vector<std::filesystem::path> MovedAside(const std::filesystem::path& dir) {
   std::vector<std::filesystem::path> out;
@@ -263,17 +253,97 @@ TEST_F(SaveStoreTest, DamagedDatabasesAreMovedAsideWhole) {
   }
 }
 
-TEST_F(SaveStoreTest, AnotherDatabaseIsNotMistakenForASave) {
+// A file of another program, or a save beside a journal that is not a
+// journal, is never written to: it is moved aside byte for byte (with its
+// journal) and a fresh game starts with the damaged-save notice.
+TEST_F(SaveStoreTest, FilesThatAreNotThisGamesSaveAreKeptUnchanged) {
+  auto sql = [&](const std::string& statements) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file_.string().c_str(), &db);
+    sqlite3_exec(db, statements.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+  };
+  // A save of this game, closed cleanly.
+  auto goodSave = [&] {
+    Start();
+    DataController::SetAmount(C("lingshi", 900));
+    DataController::SaveAll();
+    DataController::Reset();
+  };
+  const std::string garbage = "garbage, not a journal, garbage, not a journal";
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+  };
+  const std::vector<Case> cases{
+      {"a database of another program",
+       [&] { sql("CREATE TABLE entries(name TEXT, size INTEGER); INSERT INTO entries VALUES('a', 1);"); }},
+      {"a database with unrelated tables",
+       [&] { sql("CREATE TABLE notes(body TEXT); INSERT INTO notes VALUES('keep me');"); }},
+      {"this game's tables and one more",
+       [&] {
+         goodSave();
+         sql("CREATE TABLE extra(x); INSERT INTO extra VALUES(1);");
+       }},
+      {"another program's database in its write-ahead journal",
+       [&] { sql("PRAGMA journal_mode=WAL; CREATE TABLE t(x); INSERT INTO t VALUES(1);"); }},
+      {"a save whose journal is garbage",
+       [&] {
+         goodSave();
+         WriteFile(file_.string() + "-wal", garbage);
+       }},
+      {"a journal without its save", [&] { WriteFile(file_.string() + "-wal", garbage); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataController::Reset();
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    c.make();
+    const std::string bytes = ReadFile(file_), journal = ReadFile(file_.string() + "-wal");
+    const bool hadFile = std::filesystem::exists(file_);
+
+    Start();
+    EXPECT_EQ(DataController::TakeStartupNotice(), std::string(StateTexts::kSaveMovedAside));
+    EXPECT_EQ(DataController::GetSaveState(), DataController::SaveState::MovedAside);
+    EXPECT_TRUE(DataController::Player.firstGame);
+    EXPECT_EQ(DataController::GetAmount("lingshi").rawValue, 300);
+    DataController::Add(C("exp", 1), PopupType::None);
+    DataController::EndFrame();
+    EXPECT_EQ(RawSave(file_).Value("exp"), "1");
+
+    std::vector<std::filesystem::path> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_))
+      if (entry.path().filename().string().find(".damaged-") != std::string::npos) aside.push_back(entry.path());
+    const auto named = [&](std::string_view ending) {
+      for (const auto& p : aside)
+        if (p.string().ends_with(ending)) return ReadFile(p);
+      return std::string("(none)");
+    };
+    if (hadFile) {
+      std::string main = "(none)";
+      for (const auto& p : aside)
+        if (!p.string().ends_with("-wal") && !p.string().ends_with("-shm")) main = ReadFile(p);
+      EXPECT_EQ(main, bytes);
+    }
+    if (!journal.empty()) {
+      EXPECT_EQ(named("-wal"), journal);
+    }
+  }
+}
+
+TEST_F(SaveStoreTest, AnEmptyDatabaseIsAFreshSave) {
   sqlite3* db = nullptr;
   sqlite3_open(file_.string().c_str(), &db);
-  sqlite3_exec(db, "CREATE TABLE entries(name TEXT, size INTEGER); INSERT INTO entries VALUES('a', 1);", nullptr,
-               nullptr, nullptr);
+  sqlite3_exec(db, "PRAGMA user_version = 3", nullptr, nullptr, nullptr);
   sqlite3_close(db);
+  ASSERT_GT(std::filesystem::file_size(file_), 0u);
   Start();
-  EXPECT_TRUE(DataController::TakeStartupNotice().has_value());
-  ASSERT_EQ(MovedAside(dir_).size(), 1u);
-  DataController::Add(C("exp", 1), PopupType::None);
-  EXPECT_EQ(DataController::GetAmount("exp").rawValue, 1);
+  EXPECT_FALSE(DataController::TakeStartupNotice().has_value());
+  EXPECT_TRUE(MovedAside(dir_).empty());
+  DataController::SetAmount(C("exp", 4));
+  DataController::EndFrame();
+  EXPECT_EQ(RawSave(file_).Value("exp"), "4");
 }
 
 TEST_F(SaveStoreTest, AnEmptyFileIsAFreshSave) {

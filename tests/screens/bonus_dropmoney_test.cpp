@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "core/rules/BonusRules.h"
 #include "core/state/WallClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -106,7 +107,7 @@ TEST_F(DropMoneyTest, AVideoClosedEarlyPaysNothingAndCountsNoClaim) {
   offer->offerButton->Click();
   CloseVideoEarly();
   EXPECT_EQ(Balance(Ids::kLingshi), stones);
-  EXPECT_EQ(DropMoneyUI::ClaimsToday(), 0);
+  EXPECT_EQ(BonusRules::TreasureClaimsToday(), 0);
   EXPECT_TRUE(offer->IsOpen());
   EXPECT_FALSE(offer->Granted());
 }
@@ -119,7 +120,7 @@ TEST_F(DropMoneyTest, TheTreasureIsPaidOnceWhateverReachesItsGrant) {
   offer->Grant();
   offer->Grant();
   EXPECT_EQ(Balance(Ids::kLingshi), stones + Number(100));
-  EXPECT_EQ(DropMoneyUI::ClaimsToday(), 1);
+  EXPECT_EQ(BonusRules::TreasureClaimsToday(), 1);
   EXPECT_EQ(OpenPanels(Screens::kRewardUI), 1u);
 }
 
@@ -139,7 +140,7 @@ TEST_P(DropMoneyMissingSettingTest, WithoutOneOfItsSettingsItOffersAndPaysNothin
   offer->offerButton->Click();
   WatchVideo();
   EXPECT_EQ(Balance(Ids::kLingshi), stones);
-  EXPECT_EQ(DropMoneyUI::ClaimsToday(), 0);
+  EXPECT_EQ(BonusRules::TreasureClaimsToday(), 0);
   EXPECT_EQ(OpenPanels(Screens::kRewardUI), 0u);
 }
 

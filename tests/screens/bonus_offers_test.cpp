@@ -144,6 +144,29 @@ TEST_F(DoubleClickTest, EachVideoRaisesTheMultiplierUntilTheHighestWhereTheButto
   EXPECT_EQ(Next(*again), "x3");
 }
 
+TEST_F(DoubleClickTest, TheMainScreensTapCounterFollowsEachStepAtOnce) {
+  // A tap gave twice what the counter showed until some other panel closed.
+  SaveAndStart(ReturningPlayer());
+  SetSetting(ConfigKeys::kMaxClickMultiplier, 3);
+  const std::string perTap = "Canvas/SafeArea/GameUI/TopBar/PerTap/Value";
+  const Number tap = DataController::GetClickExp();
+  ASSERT_EQ(harness_->TextOf(perTap), tap.ToString());
+  ASSERT_TRUE(harness_->Tap("Canvas/SafeArea/GameUI/Pages/MainPage/doubleclick"));
+  auto* panel = Panel<DoubleClickUI>(Screens::kDoubleClickUI);
+  ASSERT_NE(panel, nullptr);
+  for (std::int32_t multiplier : {2, 3}) {
+    LetTheVideoLoad();
+    panel->offerButton->Click();
+    WatchVideo();
+    ASSERT_TRUE(panel->IsOpen());
+    EXPECT_EQ(harness_->TextOf(perTap), Number::MultiplyInt(tap, multiplier).ToString()) << "x" << multiplier;
+  }
+  // A talent change alters the click bonus too.
+  DataController::SetAmount(Currency(std::string(Ids::kTianfu), Number(50)));
+  EXPECT_EQ(harness_->TextOf(perTap), Number::MultiplyInt(DataController::GetClickExp(), 3).ToString());
+  EXPECT_EQ(DataController::GetClickExp(), Number::MultiplyInt(tap, 2)) << "talent 50 doubles the click";
+}
+
 TEST_F(DoubleClickTest, AVideoClosedEarlyLeavesTheMultiplier) {
   SaveAndStart(ReturningPlayer());
   auto* panel = OpenOffer<DoubleClickUI>(Screens::kDoubleClickUI);

@@ -47,8 +47,8 @@ TEST_F(ChallengeDuelTest, SetUpFillsBothBarsWithTheOpponentsHitPointsBehindTheCo
   EXPECT_EQ(duel->progressImageMatch->FillAmount(), 1.0f);
   EXPECT_EQ(IconX(duel->progressIconPlayer), 120.0f);
   EXPECT_EQ(IconX(duel->progressIconMatch), -120.0f);
-  EXPECT_EQ(duel->playerHp, opponent.hp);
-  EXPECT_EQ(duel->opponentHp, opponent.hp);
+  EXPECT_EQ(duel->fight.playerHp, opponent.hp);
+  EXPECT_EQ(duel->fight.opponentHp, opponent.hp);
   EXPECT_EQ(duel->capacityTextPlayer->GetText(), "Power " + DataController::GetBaseClickExp().ToString());
   EXPECT_EQ(duel->capacityTextMatch->GetText(), "Power " + opponent.attack.ToString());
 
@@ -78,7 +78,7 @@ TEST_F(ChallengeDuelTest, OnlyTapsOfARunningDuelFireAndEachHitsWithTheFullTap) {
   DataController::ChallengeTapped.Raise();
   Seconds(0.5);
   EXPECT_EQ(Shots(duel->playerAttackTarget), 0u);
-  EXPECT_EQ(duel->opponentHp, Number(1000));
+  EXPECT_EQ(duel->fight.opponentHp, Number(1000));
 
   ASSERT_TRUE(harness_->Tap(std::string(kDuelPath) + "/Cover/Start"));
   EXPECT_TRUE(DataController::ChallengeRunning);
@@ -87,7 +87,7 @@ TEST_F(ChallengeDuelTest, OnlyTapsOfARunningDuelFireAndEachHitsWithTheFullTap) {
   TapArena();
   EXPECT_EQ(Shots(duel->playerAttackTarget), 2u);
   Seconds(0.4);
-  EXPECT_EQ(duel->opponentHp, Number(1000) - Number::MultiplyInt(tap, 2));
+  EXPECT_EQ(duel->fight.opponentHp, Number(1000) - Number::MultiplyInt(tap, 2));
   EXPECT_EQ(Shots(duel->playerAttackTarget), 0u);  // landed and gone
   EXPECT_EQ(duel->progressImageMatch->FillAmount(), 0.92f);
 
@@ -113,10 +113,10 @@ TEST_F(ChallengeDuelTest, TheOpponentFiresEveryClickDelayFromTheStartWithItsAtta
   EXPECT_GT(shot->GetTransform().LocalPosition().y, 200.0f);
   EXPECT_EQ(shot->GetComponent<Bullet>()->target, 0);
   Seconds(0.3);
-  EXPECT_EQ(duel->playerHp, Number(970));
+  EXPECT_EQ(duel->fight.playerHp, Number(970));
   Seconds(2.0);  // two more, at 2 s and 3 s
-  EXPECT_EQ(duel->playerHp, Number(910));
-  EXPECT_EQ(duel->opponentHp, Number(1000));
+  EXPECT_EQ(duel->fight.playerHp, Number(910));
+  EXPECT_EQ(duel->fight.opponentHp, Number(1000));
 }
 
 TEST_F(ChallengeDuelTest, StartingPlaysTheDuelMusicAndSwaysTheOpponentOnce) {
@@ -155,7 +155,7 @@ TEST_P(ChallengeHitTest, AHitMovesItsSidesBarAndIcon) {
   const bool playerHit = c.side == 0;
   engine::Image& bar = playerHit ? *duel->progressImagePlayer : *duel->progressImageMatch;
   const float iconX = IconX(playerHit ? duel->progressIconPlayer : duel->progressIconMatch);
-  const Number& hp = playerHit ? duel->playerHp : duel->opponentHp;
+  const Number& hp = playerHit ? duel->fight.playerHp : duel->fight.opponentHp;
   EXPECT_EQ(hp, Number(1000 - c.damage));
   EXPECT_FLOAT_EQ(bar.FillAmount(), c.fill);
   if (!c.ends) {
@@ -189,8 +189,8 @@ TEST_F(ChallengeDuelTest, HitsOfNoSideAndHitsBeforeTheStartAreIgnored) {
   duel->StartChallenge();
   duel->ApplyHit(2, Number(500));
   duel->ApplyHit(-1, Number(500));
-  EXPECT_EQ(duel->playerHp, Number(1000));
-  EXPECT_EQ(duel->opponentHp, Number(1000));
+  EXPECT_EQ(duel->fight.playerHp, Number(1000));
+  EXPECT_EQ(duel->fight.opponentHp, Number(1000));
 }
 
 TEST_F(ChallengeDuelTest, EveryFurtherHitBelowAFifthFlashesAgain) {
@@ -224,16 +224,16 @@ TEST_F(ChallengeDuelTest, TheFirstEndingHitEndsTheDuelOnceAndLaterLandingsDoNoth
   duel->ApplyHit(0, Number(100));
   EXPECT_EQ(duel->Endings(), 1);
   EXPECT_EQ(OpenPanels(Screens::kChallengeResultUI), 1u);
-  EXPECT_EQ(duel->opponentHp, Number(0));
-  EXPECT_EQ(duel->playerHp, Number(100));
+  EXPECT_EQ(duel->fight.opponentHp, Number(0));
+  EXPECT_EQ(duel->fight.playerHp, Number(100));
   EXPECT_FALSE(DataController::ChallengeRunning);
   EXPECT_FALSE(engine::MusicChannel::Playing());
   EXPECT_FALSE(engine::Tweens::IsTweening(duel->matchImage->GetTransform()));
 
   // The projectile in flight lands without effect; the opponent fires no more.
   Seconds(2.5);
-  EXPECT_EQ(duel->opponentHp, Number(0));
-  EXPECT_EQ(duel->playerHp, Number(100));
+  EXPECT_EQ(duel->fight.opponentHp, Number(0));
+  EXPECT_EQ(duel->fight.playerHp, Number(100));
   EXPECT_EQ(Shots(duel->bossAttackTarget), 0u);
   // The duel stays open beneath the result.
   EXPECT_TRUE(duel->IsOpen());

@@ -7,26 +7,12 @@
 #include <vector>
 
 #include "core/config/GlobalConfig.h"
+#include "core/rules/BreakThroughRules.h"
 #include "screens/main/GameUI.h"
 #include "tests/screens/main_fixture.h"
 
 namespace tolve::test {
 namespace {
-
-TEST(MainScreenRulesTest, TheRealmIsTheLastRowBeforeTheFirstRowAboveTheLevel) {
-  const auto saved = GlobalConfig::LevelConfig;
-  GlobalConfig::LevelConfig = {{1, "A", 0}, {10, "B", 0}, {20, "C", 1}};
-  struct Case {
-    std::int64_t level;
-    const char* realm;
-  };
-  for (const Case& c : std::vector<Case>{{0, ""}, {1, "A"}, {9, "A"}, {10, "B"}, {15, "B"}, {20, "C"}, {99999, "C"}}) {
-    EXPECT_EQ(GameUI::RealmNameFor(Number(c.level)), c.realm) << "level " << c.level;
-  }
-  GlobalConfig::LevelConfig.clear();
-  EXPECT_EQ(GameUI::RealmNameFor(Number(5)), "");
-  GlobalConfig::LevelConfig = saved;
-}
 
 TEST(MainScreenRulesTest, AYearIsSixtySecondsOfTwelveMonths) {
   struct Case {
@@ -52,7 +38,7 @@ TEST_F(MainScreenTest, ShowsEveryCounterOfAMidGame) {
   DataController::Save(Ids::kGameClockKey, Number(3725));
   Start();
 
-  EXPECT_EQ(Text("TopBar/Realm/RealmName"), GameUI::RealmNameFor(Number(15)));
+  EXPECT_EQ(Text("TopBar/Realm/RealmName"), BreakThroughRules::RealmName(Number(15)));
   EXPECT_EQ(Text("TopBar/Realm/Level"), "Lv 15");
   EXPECT_EQ(Text("TopBar/Balances/Exp"), Number(123456).ToString());
   EXPECT_NE(Text("TopBar/Balances/Exp").find(Number::moneySymbol[0]), std::string::npos) << "a unit suffix";

@@ -10,6 +10,7 @@
 
 #include "core/config/GlobalConfig.h"
 #include "core/config/TableLoader.h"
+#include "core/rules/BreakThroughRules.h"
 #include "engine/assets/Assets.h"
 #include "tests/screens/main_fixture.h"
 
@@ -103,7 +104,7 @@ TEST_F(UpgradeTest, ARealmRowPlaysBothScreensAndIsPaidOnlyWhenTheLastCloses) {
 
   StandInLevelUp::last->Finish();
   ASSERT_EQ(StandInRealmReached::opened, 1);
-  EXPECT_EQ(StandInRealmReached::last->realmName, GameUI::RealmNameFor(Number(realm)));
+  EXPECT_EQ(StandInRealmReached::last->realmName, BreakThroughRules::RealmName(Number(realm)));
   EXPECT_EQ(Level(), Number(realm - 1));
   EXPECT_EQ(DataController::GetAmount(Ids::kLingshi), Number(1000000));
 
@@ -113,7 +114,7 @@ TEST_F(UpgradeTest, ARealmRowPlaysBothScreensAndIsPaidOnlyWhenTheLastCloses) {
   EXPECT_EQ(DataController::GetAmount(Ids::kExp), Number(1000000) - exp);
   EXPECT_EQ(Played(SfxType::upgrade), 1);
   EXPECT_FALSE(Ui().UpgradePending());
-  EXPECT_EQ(Text("TopBar/Realm/RealmName"), GameUI::RealmNameFor(Number(realm)));
+  EXPECT_EQ(Text("TopBar/Realm/RealmName"), BreakThroughRules::RealmName(Number(realm)));
 }
 
 TEST_F(UpgradeTest, WithoutTheBreakThroughScreensTheRealmIsStillReached) {

@@ -1,5 +1,6 @@
-// The main quest: its goal tests, the box by tutorial progress, the claim
-// and the end of the list.
+// The main quest on the main screen: the box by tutorial progress, the
+// claim and the end of the list (the goal tests are the rules' own, in the
+// core tests).
 
 #include <gtest/gtest.h>
 
@@ -22,38 +23,6 @@ class MainQuestTest : public FirstHourTest {
   engine::SceneObject* Box() { return Main()->zhuxianDesc->Owner()->Parent(); }
   bool Shown(const engine::Ref<engine::SceneObject>& o) { return o && o->ActiveSelf(); }
 };
-
-TEST_F(MainQuestTest, GoalTests) {
-  PlayerInfo player = ReturningPlayer();
-  player.shenqiCount = 3;
-  player.lianDanCount = 9;
-  player.mijingCount = 1;
-  DataController::Save(std::string(Ids::kLevel), Number(20));
-  DataController::Save(std::string(Ids::kMeili), Number(25));
-  DataController::Save(std::string("duel_lin"), true);
-  SaveAndStart(player);
-  GameUI* ui = Main();
-  ASSERT_NE(ui, nullptr);
-
-  struct Case {
-    const char* type;
-    const char* target;
-    bool met;
-  };
-  const Case cases[] = {
-      {"level", "20", true},          {"level", "21", false},        {"attribute", "25", true},
-      {"attribute", "26", false},     {"shenqi", "3", true},         {"shenqi", "4", false},
-      {"liandanlu", "10", false},     {"liandanlu", "9", true},      {"mijing", "1", true},
-      {"challenge", "duel_lin", true}, {"challenge", "duel_zhao", false}, {"obtained", "duel_lin", true},
-      {"daolv", "daolv_lanyue", false}, {"lingmai", "lingmai_spring", false}, {"gongfa", "gongfa_breathing", false},
-      // A target that is not a whole 32-bit number, and a type that is none.
-      {"level", "2x", false},         {"level", "", false},          {"level", "99999999999", false},
-      {"level", " 5", false},         {"Level", "1", false},         {"treasure", "1", false},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(ui->IsQuestGoalMet(c.type, c.target), c.met) << c.type << ":" << c.target;
-  }
-}
 
 TEST_F(MainQuestTest, TheBoxIsHiddenBeforePlotSixWhateverTheIndex) {
   PlayerInfo player = ReturningPlayer(5, 1);
