@@ -132,7 +132,9 @@ class GameController : public engine::Component {
 
   // ---- Tutorial highlights (GameControllerTutorial.cpp) -----------------------
   // Cuts a hole in the tutorial overlay around the control (which carries a
-  // button), puts the finger on it and listens to its clicks.
+  // button), puts the finger on it and listens to its clicks; a control
+  // highlighted already keeps its one highlight. The overlay shows only
+  // while one of the highlighted controls can be pressed through its hole.
   void ShowTutorialHighlight(engine::SceneObject* target);
   // Any highlighted control pressed: the oldest highlight goes.
   void OnTutorialHighlightClicked();
@@ -185,6 +187,9 @@ class GameController : public engine::Component {
   void OnMainClicked();
   void ShowCurrencyNotice(const Currency& amount, bool gain);
   void ShowNextToast();
+  // Drops the highlights of destroyed controls, shows the overlay only
+  // while a highlighted control can be pressed and puts the finger on it.
+  void RefreshTutorialOverlay();
   void PlayToast();
   // The queued notice's screen is still the one in front.
   bool NoticeScreenInFront(const QueuedNotice& notice) const;
@@ -195,6 +200,8 @@ class GameController : public engine::Component {
   static constexpr float kNoticeInterval = 0.5f;
 
   std::vector<Highlight> tutorialHighlights;
+  // The control highlighted last: the finger's place while it can be pressed.
+  engine::Ref<engine::SceneObject> fingerTarget_;
   std::deque<QueuedNotice> noticeQueue;
   engine::Ref<engine::SceneObject> liveToast_;
   std::string liveToastText_;

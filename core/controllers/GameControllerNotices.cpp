@@ -18,6 +18,7 @@
 #include "engine/motion/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TutorialOverlay.h"
 
 namespace TOLVE {
 
@@ -168,8 +169,11 @@ void GameController::DismissToasts() {
 
 void GameController::OnUpdate(float) {
   // A waiting toast takes over once the one showing has been read.
-  if (toastQueue_.empty()) return;
-  if (!liveToast_ || engine::Time::GameTime() - liveToastSince_ >= kToastReadSeconds) ShowNextToast();
+  if (!toastQueue_.empty() && (!liveToast_ || engine::Time::GameTime() - liveToastSince_ >= kToastReadSeconds)) {
+    ShowNextToast();
+  }
+  // The tutorial's controls come and go with the screens around them.
+  if (!tutorialHighlights.empty() || (tutorialBG && tutorialBG->Owner()->ActiveSelf())) RefreshTutorialOverlay();
 }
 
 void GameController::ShowNextToast() {
