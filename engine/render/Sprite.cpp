@@ -106,6 +106,20 @@ bool Sprite::Raster::Has(int step) const {
   return std::any_of(steps.begin(), steps.end(), [step](const Step& s) { return s.step == step; });
 }
 
+void Sprite::Raster::Uploaded(int step) {
+  if (svg.empty()) return;
+  if (step == 0 && base) {
+    SDL_FreeSurface(base);
+    base = nullptr;
+  }
+  for (auto it = steps.begin(); it != steps.end(); ++it) {
+    if (it->step != step) continue;
+    SDL_FreeSurface(it->surface);
+    steps.erase(it);
+    return;
+  }
+}
+
 SDL_Surface* Sprite::Raster::ForScale(float scale, int& step) {
   if (svg.empty()) {
     step = 0;

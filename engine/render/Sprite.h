@@ -2,11 +2,13 @@
 // Sprites: the pictures images draw.
 //
 // A sprite made from an SVG file keeps its source and is rasterised at the
-// pixel size it is drawn at (rounded up to a size step and cached per step),
-// so art stays sharp on every screen; when the file states its size in
-// plain pixels, nothing is rasterised before the first draw (or Prepare). A sprite made from a PNG (or another
-// raster format) keeps its pixels. A colour sprite is a 1x1 picture made at
-// run time (the dim overlay behind panels uses one).
+// pixel size it is drawn at (rounded up to a size step), so art stays sharp
+// on every screen; the pixels of a step are kept until the renderer has made
+// a texture of them, and made again from the source should it let the
+// texture go. When the file states its size in plain pixels, nothing is
+// rasterised before the first draw (or Prepare). A sprite made from a PNG
+// (or another raster format) keeps its pixels. A colour sprite is a 1x1
+// picture made at run time (the dim overlay behind panels uses one).
 //
 // Native size: the SVG's width and height (or its view box), the PNG's pixel
 // size, 1x1 for a colour sprite. Slice borders, in native pixels, mark the

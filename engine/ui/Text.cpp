@@ -19,9 +19,14 @@ struct Text::Cache {
   }
   bool drawn = false;
   TextJob job;                  // what was asked for (before any shrinking)
+  TextJob drawnJob;             // what was rasterised
   int drawnPixelSize = 0;       // the size the picture was made at
   int fitWidth = 0;             // the rect width a shrunk text was fitted to
-  SDL_Surface* surface = nullptr; // null for a text with nothing to show
+  // The picture's pixels until the renderer has a texture of them; they are
+  // made again from drawnJob should the texture be let go.
+  SDL_Surface* surface = nullptr;
+  bool hasPicture = false;      // false for a text with nothing to show
+  int pictureW = 0, pictureH = 0;
   std::uint64_t key = NewPictureKey();
   std::uint64_t version = 0;
   bool measured = false;
@@ -36,7 +41,7 @@ std::uint64_t Text::TotalRenderCount() { return gTotalRenders; }
 
 int Text::DrawnPixelSize() const { return cache_->drawn ? cache_->drawnPixelSize : 0; }
 
-void Text::Changed() { MarkVisualChange(); }
+void Text::Changed() { MarkChanged(); }
 
 void Text::SetText(std::string text) {
   if (text == text_) return;
@@ -133,6 +138,7 @@ void Text::Draw(Painter& painter) {
   const int fitWidth = std::max(1, static_cast<int>(std::lround(r.w * scale)));
   if (!cache_->drawn || !(cache_->job == job) || (shrink && cache_->fitWidth != fitWidth)) {
     if (cache_->surface) SDL_FreeSurface(cache_->surface);
+    cache_->surface = nullptr;
     TextJob drawnJob = job;
     if (shrink) {
       // Widths do not scale exactly with the size (hinting), so measure
@@ -146,6 +152,10 @@ void Text::Draw(Painter& painter) {
       }
     }
     cache_->surface = RasterizeText(drawnJob);
+    cache_->hasPicture = cache_->surface != nullptr;
+    cache_->pictureW = cache_->surface ? cache_->surface->w : 0;
+    cache_->pictureH = cache_->surface ? cache_->surface->h : 0;
+    cache_->drawnJob = drawnJob;
     cache_->job = job;
     cache_->fitWidth = shrink ? fitWidth : 0;
     cache_->drawnPixelSize = drawnJob.pixelSize;
@@ -154,15 +164,21 @@ void Text::Draw(Painter& painter) {
     ++renderCount_;
     ++gTotalRenders;
   }
-  SDL_Surface* s = cache_->surface;
-  if (!s) return;
+  if (!cache_->hasPicture) return;
+  if (!cache_->surface && !sdl->Measuring() && !sdl->HasPicture(cache_->key, cache_->version)) {
+    cache_->surface = RasterizeText(cache_->drawnJob);  // the texture was let go
+  }
 
-  const float bw = static_cast<float>(s->w) / scale, bh = static_cast<float>(s->h) / scale;
+  const float bw = static_cast<float>(cache_->pictureW) / scale, bh = static_cast<float>(cache_->pictureH) / scale;
   const float x = r.x + (r.w - bw) * HorizontalFactor(alignment_);
   const float top = r.y + r.h - (r.h - bh) * VerticalFactorFromTop(alignment_);
   Color c = EffectiveColor();
   if (job.bakeColor) c = {Tint().r, Tint().g, Tint().b, c.a};
-  sdl->DrawPicture(t, {x, top - bh, bw, bh}, c, s, cache_->key, cache_->version);
+  sdl->DrawPicture(t, {x, top - bh, bw, bh}, c, cache_->surface, cache_->key, cache_->version);
+  if (cache_->surface && sdl->HasPicture(cache_->key, cache_->version)) {
+    SDL_FreeSurface(cache_->surface);
+    cache_->surface = nullptr;
+  }
 }
 
 }  // namespace engine
