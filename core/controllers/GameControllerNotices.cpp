@@ -12,6 +12,7 @@
 #include "core/state/DataController.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
+#include "engine/core/FramePacing.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/debug/DebugConsole.h"
@@ -41,6 +42,9 @@ constexpr float kToastHoldSeconds = 2.0f;
 constexpr float kToastFadeSeconds = 2.0f;
 // How long a toast shows before one waiting may take its place.
 constexpr double kToastReadSeconds = 1.5;
+// How often a waiting tutorial highlight looks whether its control can be
+// pressed, while nothing else brings a frame.
+constexpr double kTutorialCheckSeconds = 0.1;
 
 // A notice or a toast: its template built under the safe area, or null
 // (logged) when that cannot be done.
@@ -169,11 +173,17 @@ void GameController::DismissToasts() {
 
 void GameController::OnUpdate(float) {
   // A waiting toast takes over once the one showing has been read.
-  if (!toastQueue_.empty() && (!liveToast_ || engine::Time::GameTime() - liveToastSince_ >= kToastReadSeconds)) {
-    ShowNextToast();
+  if (!toastQueue_.empty()) {
+    const double shown = engine::Time::GameTime() - liveToastSince_;
+    if (!liveToast_ || shown >= kToastReadSeconds) ShowNextToast();
+    if (!toastQueue_.empty()) engine::FramePacing::RequestFrameIn(std::max(0.0, kToastReadSeconds - shown));
   }
-  // The tutorial's controls come and go with the screens around them.
-  if (!tutorialHighlights.empty() || (tutorialBG && tutorialBG->Owner()->ActiveSelf())) RefreshTutorialOverlay();
+  // The tutorial's controls come and go with the screens around them: while
+  // a highlight waits, it is looked at a few times a second.
+  if (!tutorialHighlights.empty() || (tutorialBG && tutorialBG->Owner()->ActiveSelf())) {
+    RefreshTutorialOverlay();
+    if (!tutorialHighlights.empty()) engine::FramePacing::RequestFrameIn(kTutorialCheckSeconds);
+  }
 }
 
 void GameController::ShowNextToast() {
