@@ -368,5 +368,20 @@ TEST_F(YunYouRowsTest, ARefusedStartLeavesTheTutorialWhereItIs) {
   EXPECT_EQ(DataController::Player.currentPlotStep, 2);
 }
 
+// Where the row shows a price, its start button shows whether it can be
+// paid now, and follows the stones and the rounds chosen.
+TEST_F(YunYouRowsTest, TheStartButtonLooksUnpayableWhileTheStonesDoNotCoverTheRounds) {
+  OpenPage(1, 25);
+  YunYouItem& village = Row(kVillage);
+  engine::SceneObject* start = village.startYunyouBtn->Owner();
+  EXPECT_EQ(ButtonLook(start), "sprites/ui/btn_primary") << "one round of 20";
+  village.OnCountBtnClick(10);
+  EXPECT_EQ(ButtonLook(start), "sprites/ui/btn_disabled") << "ten rounds of 20";
+  DataController::Add(Currency(std::string(Ids::kLingshi), Number(175)), PopupType::None);
+  EXPECT_EQ(ButtonLook(start), "sprites/ui/btn_primary") << "200 stones now";
+  DataController::Spend(Currency(std::string(Ids::kLingshi), Number(1)), PopupType::None);
+  EXPECT_EQ(ButtonLook(start), "sprites/ui/btn_disabled");
+}
+
 }  // namespace
 }  // namespace tolve::test
