@@ -221,7 +221,7 @@ bool WindowedApp::Open(const WindowConfig& config, const std::function<void()>& 
   }
   Impl& m = *impl_;
   m.window = window;
-  SDL_SetWindowMinimumSize(window, 270, 480);
+  SDL_SetWindowMinimumSize(window, config.minWidth, config.minHeight);
   sdl::SetWindow(window);
   UpdateScreenSize(window);
   // Text input (and a phone's on-screen keyboard) only while a field has focus.

@@ -23,6 +23,11 @@ struct WindowConfig {
   std::string title = "Tolve";
   int width = 540;
   int height = 960;
+  // The smallest the player can make the window: a quarter of the canvas's
+  // reference size on each side. The layout checks lay every screen out at
+  // this size too, so nothing overflows or overlaps there either.
+  int minWidth = 270;
+  int minHeight = 480;
 };
 
 class WindowedApp {

@@ -63,6 +63,16 @@ class Sprite {
   // The picture for that scale is ready.
   bool IsPrepared(float scale) const;
 
+  // The part of the picture that shows: the bounds of its pixels of at
+  // least a quarter opacity at native size, as a share of the whole
+  // (0..1, v upward as in texture coordinates); an empty rect when no
+  // pixel shows. Worked out once. Layout checks use it to tell an icon's
+  // drawing from the clear margin around it.
+  RectF VisibleBounds() const;
+  // Whether any pixel of at least a quarter opacity lies in the part uv of
+  // the picture (0..1, v upward): what is drawn there shows.
+  bool ShowsIn(RectF uv) const;
+
   // Unique for the life of the process; never reused.
   std::uint64_t Id() const { return id_; }
 
@@ -79,6 +89,7 @@ class Sprite {
   SpriteBorder border_;
   std::uint64_t id_ = 0;
   std::optional<Color> solid_;
+  mutable std::optional<RectF> visibleBounds_;
   std::unique_ptr<Raster> raster_;
 };
 

@@ -137,7 +137,7 @@ void Image::Draw(Painter& painter) {
   }
 }
 
-void Image::DrawSimple(Painter& p, Color c) {
+RectF Image::DrawnRect() const {
   RectF r = GetTransform().LocalRect();
   if (preserveAspect_ && sprite_) {
     Vec2 n = sprite_->NativeSize();
@@ -147,8 +147,10 @@ void Image::DrawSimple(Painter& p, Color c) {
       r = {r.x + (r.w - size.x) * 0.5f, r.y + (r.h - size.y) * 0.5f, size.x, size.y};
     }
   }
-  p.DrawQuad(GetTransform(), r, c, sprite_.get());
+  return r;
 }
+
+void Image::DrawSimple(Painter& p, Color c) { p.DrawQuad(GetTransform(), DrawnRect(), c, sprite_.get()); }
 
 void Image::DrawSliced(Painter& p, Color c) {
   if (!sprite_ || sprite_->Border().IsZero()) {

@@ -29,6 +29,10 @@ struct Text::Cache {
   int pictureW = 0, pictureH = 0;
   std::uint64_t key = NewPictureKey();
   std::uint64_t version = 0;
+  RectF placed;                 // where the picture was drawn, local space
+  float placedScale = 1;        // canvas scale it was drawn at
+  bool inkKnown = false;        // ink is up to date with the picture
+  std::optional<RectF> ink;     // glyph bounds in picture pixels, y down
   bool measured = false;
   TextJob measureJob;
   Vec2 measuredSize;
@@ -109,6 +113,43 @@ Vec2 Text::PreferredSize(float maxWidth) const {
   return cache_->measuredSize;
 }
 
+std::optional<RectF> Text::InkRect() const {
+  if (!cache_->drawn || !cache_->hasPicture || text_.empty()) return std::nullopt;
+  if (!cache_->inkKnown) {
+    cache_->inkKnown = true;
+    cache_->ink.reset();
+    // The pixels go once the renderer has their texture; only checks ask
+    // for the ink, so they are made again for it then.
+    SDL_Surface* made = cache_->surface ? nullptr : RasterizeText(cache_->drawnJob);
+    SDL_Surface* s = cache_->surface ? cache_->surface : made;
+    if (!s) return std::nullopt;
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+      for (int x = 0; x < s->w; ++x) {
+        if ((row[x] >> 24) < 64) continue;  // ARGB: alpha in the top byte
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+      }
+    }
+    SDL_UnlockSurface(s);
+    if (made) SDL_FreeSurface(made);
+    if (x1 >= 0) {
+      cache_->ink = RectF{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0 + 1),
+                          static_cast<float>(y1 - y0 + 1)};
+    }
+  }
+  if (!cache_->ink) return std::nullopt;
+  const float k = 1 / cache_->placedScale;
+  const RectF& p = cache_->placed;
+  const RectF& i = *cache_->ink;
+  // The picture's rows run downward from the top of where it was placed.
+  return RectF{p.x + i.x * k, p.y + p.h - (i.y + i.h) * k, i.w * k, i.h * k};
+}
+
 void Text::Draw(Painter& painter) {
   if (text_.empty()) return;
   auto* sdl = dynamic_cast<SdlPainter*>(&painter);
@@ -160,6 +201,7 @@ void Text::Draw(Painter& painter) {
     cache_->fitWidth = shrink ? fitWidth : 0;
     cache_->drawnPixelSize = drawnJob.pixelSize;
     cache_->drawn = true;
+    cache_->inkKnown = false;
     ++cache_->version;
     ++renderCount_;
     ++gTotalRenders;
@@ -172,6 +214,8 @@ void Text::Draw(Painter& painter) {
   const float bw = static_cast<float>(cache_->pictureW) / scale, bh = static_cast<float>(cache_->pictureH) / scale;
   const float x = r.x + (r.w - bw) * HorizontalFactor(alignment_);
   const float top = r.y + r.h - (r.h - bh) * VerticalFactorFromTop(alignment_);
+  cache_->placed = {x, top - bh, bw, bh};
+  cache_->placedScale = scale;
   Color c = EffectiveColor();
   if (job.bakeColor) c = {Tint().r, Tint().g, Tint().b, c.a};
   sdl->DrawPicture(t, {x, top - bh, bw, bh}, c, cache_->surface, cache_->key, cache_->version);
