@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "screens/common/AmountText.h"
 #include "screens/traderun/PaoShangEndUI.h"
 #include "screens/traderun/PaoShangTexts.h"
 #include "screens/holding/XianYuItem.h"
@@ -57,7 +58,7 @@ void XianYuUI::OnHoldingsChanged() {
 
 void XianYuUI::RefreshMoney() {
   if (engine::Text* text = yuanbaoText.Get()) {
-    text->SetText(DataController::PaoShang.yuanbao.ToString() + std::string(PaoShangTexts::kMoneySuffix));
+    text->SetText(AmountText(DataController::PaoShang.yuanbao) + std::string(PaoShangTexts::kMoneySuffix));
   }
 }
 
