@@ -39,8 +39,8 @@ const kNarrationTip = { x: 0.3, y: 0.835, width: 0.4, height: 0.027 };
 const kTapAnywhere = [0.5, 0.5];
 const kStoryPanel = { x: 0.1, y: 0.71, width: 0.8, height: 0.13 };
 const kStoryPanelTap = [0.5, 0.79];
-const kExperience = { x: 0.09, y: 0.066, width: 0.22, height: 0.03 };
-const kStones = { x: 0.42, y: 0.066, width: 0.22, height: 0.03 };
+const kExperience = { x: 0.09, y: 0.07, width: 0.2, height: 0.018 };  // the digits in the experience band
+const kStones = { x: 0.125, y: 0.118, width: 0.2, height: 0.02 };    // the spirit stones' digits below it
 const kTapZoneTap = [0.51, 0.48];
 
 const isNarration = near('#0b0826', 6);
