@@ -1,6 +1,8 @@
-// The game's entry point: the command line, then a window on the desktop (a
-// full screen on a phone), the engine's systems, every component type the
-// templates name, the two scenes, and then the first scene.
+// The game's entry point: the command line, the save folder (in the browser,
+// loaded from the page's storage first), then a window on the desktop (a full
+// screen on a phone, a canvas in a browser page), the engine's systems, every
+// component type the templates name, the two scenes, and then the first
+// scene.
 
 #include <cstdio>
 #include <string>
@@ -14,6 +16,7 @@
 #include "core/state/StateTexts.h"
 #include "engine/assets/AssetRoot.h"
 #include "engine/motion/Tweens.h"
+#include "engine/platform/BrowserStorage.h"
 #include "engine/platform/WindowedApp.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/UiSystems.h"
@@ -48,6 +51,41 @@ bool AssetsFound() {
   return false;
 }
 
+// Kept for Start, which the browser calls after main has returned.
+TOLVE::LaunchOptions gLaunch;
+
+// Starts the game on the save folder as the browser's storage left it (on
+// the desktop: at once, on the disk's own files).
+int Start(engine::BrowserStorage::Opened storage) {
+  using engine::BrowserStorage::Opened;
+  // One running game per save: a second copy (or a second browser tab)
+  // leaves the save alone, says why and ends.
+  if (storage == Opened::HeldElsewhere || !TOLVE::DataController::ClaimSave()) {
+    const std::string text(TOLVE::StateTexts::kAlreadyRunning);
+    std::fprintf(stderr, "%s\n", text.c_str());
+    engine::WindowedApp::ShowMessage(kTitle, text);
+    return 1;
+  }
+  if (storage == Opened::Unavailable) {
+    // What the browser keeps could not be loaded: the game plays without a
+    // save rather than on an empty one that would be written over it.
+    TOLVE::DataController::PlayWithoutSave();
+  }
+  // Each commit that reached the file is written back to the browser's
+  // storage; a failing write-back is told like a failing save.
+  TOLVE::DataController::SetCommitHandler([](std::size_t) { engine::BrowserStorage::Changed(); });
+  engine::BrowserStorage::SetWriteHandler([](bool works) {
+    TOLVE::DataController::SendToast(
+        std::string(works ? TOLVE::StateTexts::kSavingWorksAgain : TOLVE::StateTexts::kSavingStopped));
+  });
+
+  engine::WindowConfig config;
+  config.title = kTitle;
+  config.icon = kIconAsset;
+  config.maxFrames = gLaunch.frames;
+  return engine::WindowedApp::Run(config, Boot);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,24 +93,11 @@ int main(int argc, char** argv) {
   if (!command.out.empty()) std::fputs(command.out.c_str(), stdout);
   if (!command.err.empty()) std::fputs(command.err.c_str(), stderr);
   if (!command.launch) return command.exitCode;
-  const TOLVE::LaunchOptions& launch = *command.launch;
+  gLaunch = *command.launch;
 
-  if (launch.saveFile) TOLVE::SetSavePathOverride(*launch.saveFile);
-  if (launch.assetFolder) engine::SetAssetRootOverride(*launch.assetFolder);
+  if (gLaunch.saveFile) TOLVE::SetSavePathOverride(*gLaunch.saveFile);
+  if (gLaunch.assetFolder) engine::SetAssetRootOverride(*gLaunch.assetFolder);
   if (!AssetsFound()) return 1;
 
-  // One running game per save: a second copy leaves the save alone, says
-  // why and ends.
-  if (!TOLVE::DataController::ClaimSave()) {
-    const std::string text(TOLVE::StateTexts::kAlreadyRunning);
-    std::fprintf(stderr, "%s\n", text.c_str());
-    engine::WindowedApp::ShowMessage(kTitle, text);
-    return 1;
-  }
-
-  engine::WindowConfig config;
-  config.title = kTitle;
-  config.icon = kIconAsset;
-  config.maxFrames = launch.frames;
-  return engine::WindowedApp::Run(config, Boot);
+  return engine::BrowserStorage::Open(TOLVE::DefaultSavePath().parent_path().string(), Start);
 }

@@ -124,6 +124,11 @@ class DataController {
   // (which the game never makes) works in memory and LoadAll replaces it.
   static void OpenSave(const std::filesystem::path& file);
   static void OpenSave();
+  // Plays this run without a save file, as when none can be used: no file is
+  // opened or written, and TakeStartupNotice() tells the player that
+  // progress is not kept. For a platform whose stored files could not be
+  // loaded, so that an empty save is never written over them.
+  static void PlayWithoutSave();
   // Commits the changes of the frame so far (without a new last-exit time)
   // and closes the save file. The claim on it is kept.
   static void CloseSave();

@@ -189,6 +189,14 @@ void DataController::OpenSave(const std::filesystem::path& file) {
 
 void DataController::OpenSave() { OpenSave(DefaultSavePath()); }
 
+void DataController::PlayWithoutSave() {
+  CloseSave();
+  SaveSession& s = Session();
+  engine::Log::Error("the stored save cannot be loaded; progress is not saved in this run");
+  s.state = SaveState::Unavailable;
+  s.notice = std::string(StateTexts::kSaveUnavailable);
+}
+
 void DataController::CloseSave() {
   SaveSession& s = Session();
   if (!s.store) return;

@@ -59,9 +59,18 @@ class SaveStore {
  public:
   // The journal mode of the save file, chosen here and nowhere else. The
   // write-ahead journal makes a commit one append, and a process killed at
-  // any moment loses at most its open transaction. A platform whose storage
-  // cannot keep the journal's shared index picks another mode here.
+  // any moment loses at most its open transaction.
+  //
+  // In the browser the file lives in the page's memory and is copied whole
+  // into the site's storage after commits: a write-ahead journal would grow
+  // there and be copied again with every change. The rollback journal is
+  // made and deleted inside each commit, so only the file itself is ever
+  // copied, and always between two commits, when it is whole.
+#ifdef __EMSCRIPTEN__
+  static constexpr std::string_view kJournalMode = "DELETE";
+#else
   static constexpr std::string_view kJournalMode = "WAL";
+#endif
 
   enum class OpenOutcome {
     Opened,       // the file opened (or was created) and can be written

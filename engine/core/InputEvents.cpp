@@ -5,20 +5,17 @@
 namespace engine {
 namespace {
 std::vector<PointerEvent> gPointer;
-std::vector<KeyEvent> gKeys;
-std::vector<TextEvent> gText;
+std::vector<KeyboardEvent> gKeyboard;
 }  // namespace
 
 void InputQueue::Push(const PointerEvent& e) { gPointer.push_back(e); }
-void InputQueue::Push(const KeyEvent& e) { gKeys.push_back(e); }
-void InputQueue::Push(const TextEvent& e) { gText.push_back(e); }
+void InputQueue::Push(const KeyEvent& e) { gKeyboard.emplace_back(e); }
+void InputQueue::Push(const TextEvent& e) { gKeyboard.emplace_back(e); }
 std::vector<PointerEvent> InputQueue::TakePointerEvents() { return std::exchange(gPointer, {}); }
-std::vector<KeyEvent> InputQueue::TakeKeyEvents() { return std::exchange(gKeys, {}); }
-std::vector<TextEvent> InputQueue::TakeTextEvents() { return std::exchange(gText, {}); }
+std::vector<KeyboardEvent> InputQueue::TakeKeyboardEvents() { return std::exchange(gKeyboard, {}); }
 void InputQueue::Clear() {
   gPointer.clear();
-  gKeys.clear();
-  gText.clear();
+  gKeyboard.clear();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // frame and routes them; tests push them directly.
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -26,14 +27,18 @@ struct TextEvent {
   std::string text;  // UTF-8
 };
 
+// Keys and typed text in the order they came: a phone keyboard's correction
+// sends deletions and new text within one frame, and they only make sense in
+// that order.
+using KeyboardEvent = std::variant<KeyEvent, TextEvent>;
+
 class InputQueue {
  public:
   static void Push(const PointerEvent& e);
   static void Push(const KeyEvent& e);
   static void Push(const TextEvent& e);
   static std::vector<PointerEvent> TakePointerEvents();
-  static std::vector<KeyEvent> TakeKeyEvents();
-  static std::vector<TextEvent> TakeTextEvents();
+  static std::vector<KeyboardEvent> TakeKeyboardEvents();
   static void Clear();
 };
 

@@ -252,15 +252,16 @@ void InputSystem::BeforeUpdate() {
   gPrimary.released = false;
   impl_->DropLost();
   for (const PointerEvent& e : InputQueue::TakePointerEvents()) Route(e);
-  std::vector<TextEvent> texts = InputQueue::TakeTextEvents();
-  std::vector<KeyEvent> keys = InputQueue::TakeKeyEvents();
-  for (const TextEvent& t : texts) {
-    if (KeyboardReceiver* r = KeyboardFocus::Get()) r->OnTextInput(t.text);
-  }
-  for (const KeyEvent& k : keys) {
-    if (KeyboardReceiver* r = KeyboardFocus::Get()) {
-      r->OnKey(k.key);
-    } else if (k.key == KeyEvent::Key::Escape || k.key == KeyEvent::Key::Back) {
+  for (const KeyboardEvent& e : InputQueue::TakeKeyboardEvents()) {
+    KeyboardReceiver* r = KeyboardFocus::Get();
+    if (const auto* text = std::get_if<TextEvent>(&e)) {
+      if (r) r->OnTextInput(text->text);
+      continue;
+    }
+    const KeyEvent::Key key = std::get<KeyEvent>(e).key;
+    if (r) {
+      r->OnKey(key);
+    } else if (key == KeyEvent::Key::Escape || key == KeyEvent::Key::Back) {
       Input::BackPressed().Raise();
     }
   }

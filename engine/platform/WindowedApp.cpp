@@ -24,6 +24,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/input/KeyboardFocus.h"
+#include "engine/platform/BrowserLoop.h"
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/SdlContext.h"
 #include "engine/render/RenderSystem.h"
@@ -185,6 +186,9 @@ class EventPump {
 }  // namespace
 
 void WindowedApp::ShowMessage(const std::string& title, const std::string& text) {
+#ifdef __EMSCRIPTEN__
+  return ShowPageMessage(text);
+#endif
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
 }
 
@@ -219,6 +223,34 @@ struct WindowedApp::Impl {
       if (RenderSystem* renderer = RenderSystem::Current()) renderer->PresentAgain();
     }
     pump->Handle(e);
+  }
+
+  // Text input while a field has focus, the screen kept awake while the
+  // game asks, the sound paused with the application. Followed before and
+  // after each frame: a field focused by a tap takes the keys typed at once,
+  // not only from the next frame on, which may be a while away.
+  void FollowState() {
+    if ((KeyboardFocus::Get() != nullptr) != textInput) {
+      textInput = !textInput;
+      if (textInput) SDL_StartTextInput();
+      else SDL_StopTextInput();
+#ifdef __EMSCRIPTEN__
+      SetPageTextInput(textInput);
+#endif
+    }
+    if (kScreenMayStayAwake && Application::ScreenNeverSleep() != sleepBlocked) {
+      sleepBlocked = Application::ScreenNeverSleep();
+      if (sleepBlocked) SDL_DisableScreenSaver();
+      else SDL_EnableScreenSaver();
+    }
+    FollowPause();
+  }
+
+  // The sound pauses and resumes with the application.
+  void FollowPause() {
+    if (Application::Paused() == audioPaused) return;
+    audioPaused = Application::Paused();
+    AudioDevice::SetPaused(audioPaused);
   }
 
   void LogCounts(double now) {
@@ -293,22 +325,7 @@ bool WindowedApp::Step() {
   while (SDL_PollEvent(&e)) m.Handle(e);
   if (Application::QuitRequested()) return false;
 
-  if ((KeyboardFocus::Get() != nullptr) != m.textInput) {
-    m.textInput = !m.textInput;
-    if (m.textInput) SDL_StartTextInput();
-    else SDL_StopTextInput();
-  }
-
-  if (kScreenMayStayAwake && Application::ScreenNeverSleep() != m.sleepBlocked) {
-    m.sleepBlocked = Application::ScreenNeverSleep();
-    if (m.sleepBlocked) SDL_DisableScreenSaver();
-    else SDL_EnableScreenSaver();
-  }
-
-  if (Application::Paused() != m.audioPaused) {
-    m.audioPaused = Application::Paused();
-    AudioDevice::SetPaused(m.audioPaused);
-  }
+  m.FollowState();
 
   const double now = m.Now();
   if (Application::Paused()) {
@@ -331,6 +348,7 @@ bool WindowedApp::Step() {
     }
     m.counts.presented = presented;
   }
+  m.FollowState();
   // A run of a set number of frames plays them at the full rate, still
   // screen or not, so that it ends in a known time.
   m.clock.Plan(m.maxFrames > 0 ? 0.0 : runtime.NextFrameIn(), 1.0 / Application::TargetFrameRate());
@@ -357,6 +375,24 @@ void WindowedApp::WaitForNextFrame() {
   }
 }
 
+double WindowedApp::DueIn() {
+  Impl& m = *impl_;
+  if (!m.window) return 0;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) m.Handle(e);
+  if (Application::QuitRequested()) return 0;
+  if (Application::Paused()) return FramePacing::kNever;
+  return std::max(0.0, m.clock.WaitEnd(m.eventsCame) - m.Now());
+}
+
+void WindowedApp::SetHidden(bool hidden) {
+  Impl& m = *impl_;
+  if (!m.window || hidden == Application::Paused()) return;
+  Application::NotifyPause(hidden);
+  m.FollowPause();
+  m.clock.Hold(m.Now());
+}
+
 void WindowedApp::Close() {
   Impl& m = *impl_;
   if (!m.window) return;
@@ -372,6 +408,9 @@ void WindowedApp::Close() {
 }
 
 int WindowedApp::Run(const WindowConfig& config, const std::function<void()>& boot) {
+#ifdef __EMSCRIPTEN__
+  return RunInBrowser(config, boot);
+#endif
   WindowedApp app;
   if (!app.Open(config, boot)) return 1;
   while (app.Step()) app.WaitForNextFrame();

@@ -14,9 +14,9 @@
 // frames WaitForNextFrame sleeps on input until the runtime's next work is
 // due (at once while something moves, a frame-rate step later at the
 // earliest, not at all on a still screen until input or a timer comes), so
-// a game left open costs almost nothing. Run puts the two together; a
-// platform whose host calls one frame at a time (a browser's animation
-// callback) calls Step alone.
+// a game left open costs almost nothing. Run puts the two together; in the
+// browser, whose page calls one frame at a time, Run hands the frames to it
+// (BrowserLoop.cpp), asking DueIn whether one is due instead of sleeping.
 
 #include <cstdint>
 #include <functional>
@@ -46,10 +46,12 @@ class WindowedApp {
  public:
   // Opens the window, runs boot (which sets up the systems and loads the first
   // scene) and then frames until the application quits. Returns the process
-  // exit code.
+  // exit code. In the browser it returns 0 once the first frame is planned,
+  // and the page runs the game on until it closes or the game quits.
   static int Run(const WindowConfig& config, const std::function<void()>& boot);
   // A message box with one button, shown before (or without) the window; it
-  // shows nothing where there is no display.
+  // shows nothing where there is no display. In the browser the page shows
+  // the text in place of the game.
   static void ShowMessage(const std::string& title, const std::string& text);
   // Whether the system's screen saver may start now (while a window is open).
   static bool ScreenSaverEnabled();
@@ -67,6 +69,13 @@ class WindowedApp {
   bool Step();
   // Sleeps on events until the next frame is due; returns early for input.
   void WaitForNextFrame();
+  // Takes the events that came and tells, in seconds, how soon the next
+  // frame is due: 0 when it is due now, FramePacing::kNever while paused.
+  double DueIn();
+  // The host hid or showed the game (a browser tab in the background): the
+  // application pauses or resumes at once, with its sound, and the frame
+  // after it starts afresh. For hosts that stop calling frames while hidden.
+  void SetHidden(bool hidden);
   // Closes the window and shuts the engine down.
   void Close();
 

@@ -1,6 +1,8 @@
 // A save that can be read but not written (a read-only file, a read-only
 // folder, an immutable file) is loaded and played, the player is told that
-// progress will not be kept this time, and the file is left as it was.
+// progress will not be kept this time, and the file is left as it was. A run
+// told to play without a save (the browser's storage could not be loaded)
+// opens no file at all, not even the default one.
 //
 // Root ignores file modes, so the read-only cases run in a child process
 // that gives up root for the unprivileged user; the immutable case needs the
@@ -112,6 +114,32 @@ TEST_P(ReadOnlySaveTest, IsPlayedAndLeftAsItWas) {
   EXPECT_EQ(ReadFile(file_), bytes);
   for (const auto& entry : std::filesystem::directory_iterator(dir_))
     EXPECT_EQ(entry.path().filename().string().find(".damaged-"), std::string::npos) << entry.path();
+}
+
+TEST_F(ReadOnlySaveTest, PlayingWithoutASaveOpensAndWritesNoFile) {
+  MakeSave();
+  const std::string bytes = ReadFile(file_);
+  ASSERT_EQ(setenv("TOLVE_SAVE_PATH", file_.c_str(), 1), 0);
+  std::size_t commits = 0;
+  DataController::PlayWithoutSave();
+  DataController::SetCommitHandler([&](std::size_t) { ++commits; });
+  DataController::LoadAll();
+  unsetenv("TOLVE_SAVE_PATH");
+
+  EXPECT_EQ(DataController::GetSaveState(), DataController::SaveState::Unavailable);
+  EXPECT_FALSE(DataController::IsSaveOpen());
+  EXPECT_EQ(DataController::TakeStartupNotice(), std::string(StateTexts::kSaveUnavailable));
+  // A fresh game in memory: the file's progress is not read either.
+  EXPECT_TRUE(DataController::Player.firstGame);
+  EXPECT_EQ(DataController::GetAmount("level").rawValue, 1);
+  DataController::Add(C("lingshi", 5), PopupType::None);
+  DataController::EndFrame();
+  WallClock::Advance(5);
+  DataController::SaveAll();
+  EXPECT_EQ(DataController::GetAmount("lingshi").rawValue, 305);
+  EXPECT_EQ(commits, 0u);
+  DataController::Reset();
+  EXPECT_EQ(ReadFile(file_), bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locks, ReadOnlySaveTest,

@@ -410,6 +410,16 @@ TEST_F(InputTest, TextFieldTakesTypedTextWhileFocused) {
   engine::InputQueue::Push(engine::KeyEvent{engine::KeyEvent::Key::Backspace});
   h.StepFrames(1);
   EXPECT_EQ(field->Value(), "Li");  // the two-byte character went whole
+  // Keys and text of one frame count in the order they came, as a phone
+  // keyboard's correction sends them.
+  engine::InputQueue::Push(engine::TextEvent{"ar"});
+  engine::InputQueue::Push(engine::KeyEvent{engine::KeyEvent::Key::Backspace});
+  engine::InputQueue::Push(engine::KeyEvent{engine::KeyEvent::Key::Backspace});
+  engine::InputQueue::Push(engine::TextEvent{"u"});
+  h.StepFrames(1);
+  EXPECT_EQ(field->Value(), "Liu");
+  engine::InputQueue::Push(engine::KeyEvent{engine::KeyEvent::Key::Backspace});
+  h.StepFrames(1);
   engine::InputQueue::Push(engine::KeyEvent{engine::KeyEvent::Key::Enter});
   h.StepFrames(1);
   EXPECT_EQ(submitted, (std::vector<std::string>{"Li"}));
