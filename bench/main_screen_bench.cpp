@@ -28,9 +28,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/motion/Tweens.h"
 #include "engine/render/RenderSystem.h"
-#include "screens/effects/EffectComponents.h"
 #include "screens/ScreenComponents.h"
 #include "screens/companion/DaoLvUI.h"
+#include "screens/effects/EffectComponents.h"
 #include "screens/main/MainScreenComponents.h"
 #include "tests/support/Harness.h"
 

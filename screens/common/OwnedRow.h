@@ -44,7 +44,8 @@ inline std::string NameText(const std::string& name, int level) {
 // the subscriptions are cleared; data is the row's own record, read when a
 // balance changes (nothing before it has an id).
 template <class Data, class Query>
-void FollowPrice(engine::Subscriptions& subscriptions, const Data& data, engine::Ref<engine::Image> button, Query query) {
+void FollowPrice(engine::Subscriptions& subscriptions, const Data& data, engine::Ref<engine::Image> button,
+                 Query query) {
   PriceButton::FollowBalances(subscriptions, [&data, button, query](const std::string& currency) {
     if (data.id.empty() || currency != data.priceBase.currency) return;
     const auto offer = query(data);

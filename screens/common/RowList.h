@@ -80,8 +80,10 @@ std::vector<engine::Ref<Row>> Build(engine::SceneObject* parent, std::string_vie
 
 // The same, each row given its record by Row::Setup(record).
 template <class Row, class Records>
-std::vector<engine::Ref<Row>> Build(engine::SceneObject* parent, std::string_view templatePath, const Records& records) {
-  return Build<Row>(parent, templatePath, records, [](Row& row, const auto& record, std::size_t) { row.Setup(record); });
+std::vector<engine::Ref<Row>> Build(engine::SceneObject* parent, std::string_view templatePath,
+                                    const Records& records) {
+  return Build<Row>(parent, templatePath, records,
+                    [](Row& row, const auto& record, std::size_t) { row.Setup(record); });
 }
 
 }  // namespace TOLVE::RowList

@@ -11,10 +11,9 @@
 namespace TOLVE {
 
 void MiJingUI::Build() {
-  RowList::Build<MiJingItem>(itemParent.Get(), MiJingTexts::kRowTemplate, GlobalConfig::MiJingConfig,
-                         [](auto& row, const auto& record, std::size_t index) {
-                           row.Setup(record, static_cast<std::int32_t>(index));
-                         });
+  RowList::Build<MiJingItem>(
+      itemParent.Get(), MiJingTexts::kRowTemplate, GlobalConfig::MiJingConfig,
+      [](auto& row, const auto& record, std::size_t index) { row.Setup(record, static_cast<std::int32_t>(index)); });
 }
 
 }  // namespace TOLVE

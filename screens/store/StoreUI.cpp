@@ -19,7 +19,9 @@ void StoreUI::OnShow() { RefreshBalances(); }
 
 void StoreUI::OnDestroy() { currencyChanged_.Reset(); }
 
-void StoreUI::Build() { RowList::Build<StoreItem>(itemParent.Get(), StoreTexts::kRowTemplate, GlobalConfig::StoreConfig); }
+void StoreUI::Build() {
+  RowList::Build<StoreItem>(itemParent.Get(), StoreTexts::kRowTemplate, GlobalConfig::StoreConfig);
+}
 
 void StoreUI::RefreshBalances() {
   if (engine::Text* t = lingshiText.Get()) t->SetText(DataController::GetAmount(Ids::kLingshi).ToString());

@@ -19,9 +19,11 @@ void PaoShangBuyItemUI::Setup(const paoShangItem& entry) {
 void PaoShangBuyItemUI::ShowCount(std::int32_t count) {
   buyCount = count;
   if (engine::Text* text = buyText.Get()) {
-    text->SetText(engine::Format(PaoShangTexts::kBuyFormat, item.name, Number::MultiplyInt(item.price, count).ToString()));
+    text->SetText(
+        engine::Format(PaoShangTexts::kBuyFormat, item.name, Number::MultiplyInt(item.price, count).ToString()));
   }
-  if (engine::Text* text = buyCountText.Get()) text->SetText(std::to_string(count) + std::string(PaoShangTexts::kCountSuffix));
+  if (engine::Text* text = buyCountText.Get())
+    text->SetText(std::to_string(count) + std::string(PaoShangTexts::kCountSuffix));
 }
 
 void PaoShangBuyItemUI::Deal(std::int32_t count) { PaoShangRules::BuyGoods(item, count); }

@@ -22,7 +22,8 @@ void PaoShangSellItemUI::ShowCount(std::int32_t count) {
     text->SetText(engine::Format(PaoShangTexts::kSellFormat, lot ? lot->item.name : marketItem.name,
                                  Number::MultiplyInt(marketItem.price, count).ToString()));
   }
-  if (engine::Text* text = sellCountText.Get()) text->SetText(std::to_string(count) + std::string(PaoShangTexts::kCountSuffix));
+  if (engine::Text* text = sellCountText.Get())
+    text->SetText(std::to_string(count) + std::string(PaoShangTexts::kCountSuffix));
 }
 
 void PaoShangSellItemUI::Deal(std::int32_t count) { PaoShangRules::SellGoods(lot, count); }

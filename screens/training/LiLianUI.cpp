@@ -11,10 +11,9 @@
 namespace TOLVE {
 
 void LiLianUI::Build() {
-  RowList::Build<LiLianItem>(itemParent.Get(), LiLianTexts::kAreaRowTemplate, GlobalConfig::LiLianConfig,
-                         [](auto& row, const auto& record, std::size_t index) {
-                           row.Setup(record, static_cast<std::int32_t>(index));
-                         });
+  RowList::Build<LiLianItem>(
+      itemParent.Get(), LiLianTexts::kAreaRowTemplate, GlobalConfig::LiLianConfig,
+      [](auto& row, const auto& record, std::size_t index) { row.Setup(record, static_cast<std::int32_t>(index)); });
 }
 
 }  // namespace TOLVE

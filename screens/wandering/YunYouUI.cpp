@@ -11,10 +11,9 @@
 namespace TOLVE {
 
 void YunYouUI::Build() {
-  RowList::Build<YunYouItem>(itemParent.Get(), YunYouTexts::kRowTemplate, GlobalConfig::YunYouConfig,
-                         [](auto& row, const auto& record, std::size_t index) {
-                           row.Setup(record, static_cast<std::int32_t>(index));
-                         });
+  RowList::Build<YunYouItem>(
+      itemParent.Get(), YunYouTexts::kRowTemplate, GlobalConfig::YunYouConfig,
+      [](auto& row, const auto& record, std::size_t index) { row.Setup(record, static_cast<std::int32_t>(index)); });
 }
 
 }  // namespace TOLVE

@@ -41,7 +41,8 @@ class RowListTest : public ::testing::Test {
     engine::ComponentRegistry::Register<TestRow>("TestRow");
     assets_.Write("templates/rows/TestRow.json", R"({"name": "TestRow", "components": [{"type": "TestRow"}]})");
     assets_.Write("templates/rows/TestBareRow.json", R"({"name": "TestBareRow"})");
-    assets_.Write("templates/rows/TestBrokenRow.json", R"({"name": "TestBrokenRow", "components": [{"type": "NoSuchType"}]})");
+    assets_.Write("templates/rows/TestBrokenRow.json",
+                  R"({"name": "TestBrokenRow", "components": [{"type": "NoSuchType"}]})");
     harness_.Boot([this] { parent_ = engine::SceneObject::Create("List"); });
     logId_ = engine::Log::AddListener([this](const engine::LogLine& line) {
       if (line.level == engine::LogLevel::Error) errors_.push_back(line.text);
