@@ -2,10 +2,12 @@
 // headless software renderer at 1080x1920: with a tap on the tap zone in
 // every frame (experience, sound cue, click effect, counter redraw, the
 // save's frame-end commit), with no input at all (only the figures'
-// breathing and the once-a-second ticks move), and with the breathing
-// stopped too. Also the first opening of the companions panel in a window
+// breathing and the once-a-second ticks move), the same drawn whole every
+// frame, and with the breathing stopped too. "share" is the part of the
+// screen the last frame drew. Also the first opening of the companions panel in a window
 // of half the reference size, with the sprite cache cold and after the
-// login screen's warm-up.
+// login screen's warm-up (which makes the first screens' pictures, not the
+// panels').
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -31,6 +33,7 @@
 #include "screens/ScreenComponents.h"
 #include "screens/companion/DaoLvUI.h"
 #include "screens/effects/EffectComponents.h"
+#include "screens/login/LoginUI.h"
 #include "screens/main/MainScreenComponents.h"
 #include "tests/support/Harness.h"
 
@@ -102,6 +105,7 @@ void BM_MainScreenFrameWithTap(benchmark::State& state) {
   state.counters["drawn"] =
       static_cast<double>(after.framesDrawn - before.framesDrawn) / static_cast<double>(state.iterations());
   state.counters["clicks"] = static_cast<double>(clicks) / static_cast<double>(state.iterations());
+  state.counters["share"] = after.lastDrawnShare;
   counting.Reset();
   Finish(harness);
 }
@@ -117,6 +121,19 @@ void BM_MainScreenFrameIdle(benchmark::State& state) {
   Finish(harness);
 }
 BENCHMARK(BM_MainScreenFrameIdle)->Unit(benchmark::kMillisecond);
+
+// The idle frame drawn whole every time, as every frame was drawn before
+// the renderer drew only what changed: the cost the idle frame saves.
+void BM_MainScreenFrameWhole(benchmark::State& state) {
+  auto harness = StartMainScreen();
+  engine::RenderSystem& renderer = *engine::RenderSystem::Current();
+  for (auto _ : state) {
+    renderer.Invalidate();
+    harness->Runner().Frame();
+  }
+  Finish(harness);
+}
+BENCHMARK(BM_MainScreenFrameWhole)->Unit(benchmark::kMillisecond);
 
 // The same with the figures' breathing stopped and no flying treasure:
 // most frames change nothing on screen and draw nothing; the counters'
@@ -145,7 +162,7 @@ void BM_FirstPanelOpen(benchmark::State& state) {
     engine::Assets::ClearCache();
     auto harness = StartMainScreen(0, 540, 960);
     if (state.range(0) == 1) {
-      engine::SpriteWarmup warmup(0.5f);
+      engine::SpriteWarmup warmup(0.5f, LoginUI::FirstScreens());
       while (!warmup.Run(std::chrono::seconds(1))) {
       }
     }

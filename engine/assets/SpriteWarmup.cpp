@@ -1,50 +1,19 @@
 #include "engine/assets/SpriteWarmup.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <initializer_list>
 #include <memory>
-#include <system_error>
-#include <vector>
 
-#include "engine/assets/AssetRoot.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateError.h"
 #include "engine/base/Log.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
-namespace {
 
-namespace fs = std::filesystem;
-
-// Asset paths (relative, '/'-separated, without extension) of the files
-// under folder whose extension is one of exts, sorted so that the order of
-// the work does not depend on the file system.
-std::vector<std::string> FilesUnder(const std::string& folder, std::initializer_list<const char*> exts) {
-  std::vector<std::string> out;
-  const fs::path root = AssetRoot();
-  std::error_code ec;
-  fs::recursive_directory_iterator it(root / folder, ec), end;
-  for (; !ec && it != end; it.increment(ec)) {
-    if (!it->is_regular_file(ec)) continue;
-    const std::string ext = it->path().extension().string();
-    if (std::none_of(exts.begin(), exts.end(), [&ext](const char* e) { return ext == e; })) continue;
-    fs::path relative = it->path().lexically_relative(root);
-    relative.replace_extension();
-    const std::string path = relative.generic_string();
-    if (IsSafeAssetPath(path)) out.push_back(path);
-  }
-  std::sort(out.begin(), out.end());
-  out.erase(std::unique(out.begin(), out.end()), out.end());
-  return out;
-}
-
-}  // namespace
-
-SpriteWarmup::SpriteWarmup(float canvasScale, std::string templatesFolder, std::string spritesFolder)
-    : canvasScale_(canvasScale > 0 ? canvasScale : 1.0f), spritesFolder_(std::move(spritesFolder)) {
-  for (std::string& path : FilesUnder(templatesFolder, {".json"})) templates_.push_back(std::move(path));
+SpriteWarmup::SpriteWarmup(float canvasScale, std::vector<std::string> templates)
+    : canvasScale_(canvasScale > 0 ? canvasScale : 1.0f) {
+  for (std::string& path : templates) templates_.push_back(std::move(path));
 }
 
 bool SpriteWarmup::Run(std::chrono::microseconds budget) {
@@ -61,8 +30,6 @@ void SpriteWarmup::RunOne() {
     const std::string path = std::move(templates_.front());
     templates_.pop_front();
     ReadTemplate(path);
-  } else if (!spritesListed_) {
-    ListOtherSprites();
   } else {
     const SpriteJob job = std::move(sprites_.front());
     sprites_.pop_front();
@@ -79,18 +46,11 @@ void SpriteWarmup::ReadTemplate(const std::string& path) {
     Log::Warning(std::string("sprite warm-up skips a template: ") + e.what());
     return;
   }
-  if (!t) return;
-  for (TemplateSpriteUse& use : t->SpriteUses()) {
-    named_.insert(use.path);
-    sprites_.push_back({std::move(use.path), use.size});
+  if (!t) {
+    Log::Warning("sprite warm-up: no template '" + path + "'");
+    return;
   }
-}
-
-void SpriteWarmup::ListOtherSprites() {
-  spritesListed_ = true;
-  for (std::string& path : FilesUnder(spritesFolder_, {".svg", ".png"})) {
-    if (!named_.count(path)) sprites_.push_back({std::move(path), {0, 0}});
-  }
+  for (TemplateSpriteUse& use : t->SpriteUses()) sprites_.push_back({std::move(use.path), use.size});
 }
 
 void SpriteWarmup::WarmSprite(const SpriteJob& job) {
@@ -102,7 +62,13 @@ void SpriteWarmup::WarmSprite(const SpriteJob& job) {
   if (job.size.x > 0 && job.size.y > 0 && native.x > 0 && native.y > 0)
     scale = std::max(job.size.x / native.x, job.size.y / native.y);
   scale *= canvasScale_;
-  if (!sprite->IsPrepared(scale)) sprite->Prepare(scale);
+  // Straight into a texture where there is a renderer (the pixels go once
+  // it holds them); otherwise the pixels are kept for the first draw.
+  if (RenderSystem* renderer = RenderSystem::Current()) {
+    renderer->PrepareSprite(*sprite, {native.x * scale, native.y * scale});
+  } else if (!sprite->IsPrepared(scale)) {
+    sprite->Prepare(scale);
+  }
 }
 
 }  // namespace engine

@@ -1,22 +1,23 @@
 #pragma once
 // Warms the sprite cache ahead of a scene, a slice at a time, so that the
-// first opening of a panel does not stop the game while its pictures are
-// read and rasterised.
+// first screens of the next scene draw at once instead of stopping while
+// their pictures are read and rasterised.
 //
-// The work: every template under the templates folder is read, and every
-// sprite it names is loaded and rasterised at the size its node draws it
-// (times the canvas scale); every other sprite file under the sprites
-// folder (icons the code picks from the tables) is loaded and rasterised at
-// its own size times the canvas scale. Run() does jobs until its time
-// budget is spent; a loading screen calls it once a frame. A template that
-// cannot be read is logged and skipped: its own screen reports it when it
-// opens.
+// The work: each template given (the first screens: the scene's own, the
+// screen it opens first, the popups that greet a returning player) is read,
+// and every sprite it names is loaded and made at the size its node draws it
+// (times the canvas scale): as a texture where a renderer runs (the pixels
+// go once the texture holds them), else as pixels. Screens opened later
+// make theirs when they first show, so the warm-up holds no picture that
+// nothing may draw. Run() does jobs until its time budget is spent; a
+// loading screen calls it once a frame. A template that cannot be read is
+// logged and skipped: its own screen reports it when it opens.
 
 #include <chrono>
 #include <cstddef>
 #include <deque>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -24,16 +25,16 @@ namespace engine {
 
 class SpriteWarmup {
  public:
-  explicit SpriteWarmup(float canvasScale, std::string templatesFolder = "templates",
-                        std::string spritesFolder = "sprites");
+  // templates: asset paths ("templates/popups/GameUI").
+  SpriteWarmup(float canvasScale, std::vector<std::string> templates);
 
   // Does jobs until budget is spent (at least one while any is left); true
   // when nothing is left.
   bool Run(std::chrono::microseconds budget);
-  bool Done() const { return templates_.empty() && sprites_.empty() && spritesListed_; }
+  bool Done() const { return templates_.empty() && sprites_.empty(); }
   // Jobs done so far and jobs known (reading a template adds its sprites).
   std::size_t JobsDone() const { return done_; }
-  std::size_t JobsKnown() const { return done_ + templates_.size() + sprites_.size() + (spritesListed_ ? 0 : 1); }
+  std::size_t JobsKnown() const { return done_ + templates_.size() + sprites_.size(); }
 
  private:
   struct SpriteJob {
@@ -42,15 +43,11 @@ class SpriteWarmup {
   };
   void RunOne();
   void ReadTemplate(const std::string& path);
-  void ListOtherSprites();
   void WarmSprite(const SpriteJob& job);
 
   float canvasScale_;
-  std::string spritesFolder_;
   std::deque<std::string> templates_;
   std::deque<SpriteJob> sprites_;
-  bool spritesListed_ = false;
-  std::set<std::string> named_;  // sprites some template names
   std::size_t done_ = 0;
 };
 

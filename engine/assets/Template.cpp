@@ -6,6 +6,7 @@
 #include "engine/assets/AssetRoot.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Properties.h"
+#include "engine/assets/TemplateInstance.h"
 #include "engine/assets/TemplateNode.h"
 #include "engine/assets/TemplatePaths.h"
 #include "engine/core/ConstructionScope.h"
@@ -307,6 +308,7 @@ SceneObject* Template::Instantiate(SceneObject* parent, bool keepWorldPosition) 
       if (!desc.enabled) c->SetEnabled(false);
       pending.push_back({c, &desc, entry});
     }
+    if (o == root) o->AddComponent<TemplateInstance>(assetPath_.empty() ? source_ : assetPath_);
     for (const auto& child : n.children) self(self, child, o);
     if (!n.active) o->SetActive(false);
     return o;

@@ -35,7 +35,8 @@
 // Instantiate builds the whole tree with every component created, then binds
 // every property (so references reach any node of the new tree), and only
 // then lets the components run: their OnCreate and OnShow ("becomes
-// visible") happen inside the Instantiate call, before it returns.
+// visible") happen inside the Instantiate call, before it returns. The
+// new root carries a TemplateInstance naming the template.
 //
 // Every fault raises a TemplateError naming the file and the JSON path: bad
 // JSON or shape and node references that lead nowhere when the file is

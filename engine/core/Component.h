@@ -9,7 +9,10 @@
 //                 hierarchy and component enabled); synchronous, before the
 //                 caller's next statement;
 //   OnStart       once, before its first update, on a later frame;
-//   OnUpdate      every frame while visible;
+//   OnUpdate      every frame while visible (frames come only while
+//                 something needs them: a component that changes what is
+//                 shown here on its own, not in answer to input, asks
+//                 FramePacing for its next frame);
 //   OnFixedStep   every fixed step (0.02 s) while visible;
 //   OnHide        each time it stops being visible (also before destruction);
 //   OnDestroy     once, when it is destroyed at the end of the frame.

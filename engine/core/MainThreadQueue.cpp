@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/core/FramePacing.h"
 
 namespace engine {
 namespace {
@@ -13,8 +14,12 @@ std::vector<std::function<void()>> gQueue;
 }  // namespace
 
 void MainThreadQueue::Post(std::function<void()> fn) {
-  std::lock_guard lock(gMutex);
-  gQueue.push_back(std::move(fn));
+  {
+    std::lock_guard lock(gMutex);
+    gQueue.push_back(std::move(fn));
+  }
+  // A loop asleep on input runs the completion now, not at its next wake.
+  FramePacing::Wake();
 }
 
 void MainThreadQueue::Drain() {

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
+#include "engine/core/FramePacing.h"
 #include "engine/core/InputEvents.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Scene.h"
@@ -25,6 +26,8 @@ void GuardedCall(const char* what, F&& f) {
 }
 
 }  // namespace
+
+double System::NextFrameIn() const { return FramePacing::kNever; }
 
 Runtime& Runtime::Get() {
   static Runtime runtime;
@@ -61,10 +64,11 @@ std::size_t Runtime::ComponentCount() const { return components_.size() - nullCo
 
 bool Runtime::IsBeingDestroyed(const Component* c) const { return c->destroying_; }
 
-void Runtime::Frame(double gameDelta, double realDelta) {
+void Runtime::Frame(double gameDelta, double realDelta, double waited) {
   inFrame_ = true;
   Compact();
   Time::BeginFrame(gameDelta, realDelta);
+  FramePacing::BeginFrame();
   const std::uint64_t frame = Time::FrameCount();
 
   MainThreadQueue::Drain();
@@ -84,11 +88,13 @@ void Runtime::Frame(double gameDelta, double realDelta) {
   }
 
   // Fixed steps of 0.02 s from the accumulated game time; a long frame runs
-  // at most kMaxFixedStepsPerFrame of them and the rest is dropped.
+  // at most kMaxFixedStepsPerFrame of them (plus those of a planned wait)
+  // and the rest is dropped.
   fixedAccumulator_ += gameDelta;
   const double fixed = Time::FixedDeltaTime();
+  const int maxSteps = kMaxFixedStepsPerFrame + (waited > 0 ? static_cast<int>(waited / fixed + 1e-6) : 0);
   int steps = 0;
-  while (fixedAccumulator_ + 1e-9 >= fixed && steps < kMaxFixedStepsPerFrame) {
+  while (fixedAccumulator_ + 1e-9 >= fixed && steps < maxSteps) {
     fixedAccumulator_ -= fixed;
     ++steps;
     Time::CountFixedStep();
@@ -100,7 +106,7 @@ void Runtime::Frame(double gameDelta, double realDelta) {
     }
     scheduler_.RunFixedStep();
   }
-  if (steps == kMaxFixedStepsPerFrame && fixedAccumulator_ >= fixed) fixedAccumulator_ = 0;
+  if (steps == maxSteps && fixedAccumulator_ >= fixed) fixedAccumulator_ = 0;
   if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
 
   const float dt = static_cast<float>(gameDelta);
@@ -128,6 +134,18 @@ void Runtime::Frame(double gameDelta, double realDelta) {
   auto hooks = frameEndHooks_;
   for (auto& [id, hook] : hooks) GuardedCall("frame-end hook", hook);
   inFrame_ = false;
+}
+
+double Runtime::NextFrameIn() const {
+  if (MainThreadQueue::Pending() > 0 || !destroyObjects_.empty() || !destroyComponents_.empty()) return 0;
+  // A component made in this frame starts in the next.
+  for (const Component* c : components_) {
+    if (c && !c->started_ && c->visible_ && !c->destroying_) return 0;
+  }
+  double next = std::min(FramePacing::RequestedIn(), scheduler_.NextDueIn());
+  if (scheduler_.WaitsForFixedStep()) next = std::min(next, FramePacing::kQuietInterval);
+  for (const auto& s : systems_) next = std::min(next, s->NextFrameIn());
+  return std::max(0.0, next);
 }
 
 // ---- destruction -------------------------------------------------------------
@@ -273,6 +291,7 @@ void Runtime::Reset() {
   Application::ResetState();
   fixedAccumulator_ = 0;
   Time::Reset();
+  FramePacing::Reset();
 }
 
 }  // namespace engine

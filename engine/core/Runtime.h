@@ -15,6 +15,9 @@
 //   7. deferred destruction
 //   8. systems: Render
 //   9. frame-end hooks (the save store's commit)
+//
+// After a frame, NextFrameIn says how soon the next one has work (see
+// FramePacing.h); the real-window loop sleeps on input until then.
 
 #include <functional>
 #include <memory>
@@ -36,6 +39,9 @@ class System {
   virtual void BeforeUpdate() {}
   virtual void AfterUpdate(float /*dt*/) {}
   virtual void Render() {}
+  // Seconds of game time until the system needs a frame (0: the next one;
+  // FramePacing::kNever: not until something else happens).
+  virtual double NextFrameIn() const;
   // Runs when the runtime shuts down or the system is removed.
   virtual void Shutdown() {}
 };
@@ -48,9 +54,15 @@ class Runtime {
   static Runtime& Get();
 
   // Runs one frame of gameDelta seconds of game time (and realDelta of real
-  // time).
-  void Frame(double gameDelta, double realDelta);
+  // time). Of that game time, `waited` seconds the loop slept by plan (until
+  // the work it knew of was due): the fixed steps of that time all run, on
+  // top of the cap that keeps a stall from becoming a burst of steps.
+  void Frame(double gameDelta, double realDelta, double waited = 0);
   void Frame(double delta) { Frame(delta, delta); }
+
+  // Seconds of game time until the next frame has work: 0 when it should
+  // come at once, FramePacing::kNever when nothing is due until input.
+  double NextFrameIn() const;
 
   // Drops every scene, object, task and system and resets the clocks, so a
   // test can start from nothing.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/core/FramePacing.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -215,6 +216,28 @@ void Scheduler::RunFrame() {
   std::erase_if(calls_, [](const Call& c) { return *c.cancelled; });
   --busy_;
   Sweep();
+}
+
+double Scheduler::NextDueIn() const {
+  double soonest = FramePacing::kNever;
+  for (const auto& r : tasks_) {
+    if (r->finished) continue;
+    switch (r->wait) {
+      case TaskRecord::Wait::Frame:
+      case TaskRecord::Wait::Until: return 0;
+      case TaskRecord::Wait::Seconds: soonest = std::min(soonest, r->wakeAt - Now(r->clock)); break;
+      default: break;
+    }
+  }
+  for (const Call& c : calls_) {
+    if (!*c.cancelled) soonest = std::min(soonest, c.dueAt - Now(c.clock));
+  }
+  return std::max(0.0, soonest);
+}
+
+bool Scheduler::WaitsForFixedStep() const {
+  return std::any_of(tasks_.begin(), tasks_.end(),
+                     [](const auto& r) { return !r->finished && r->wait == TaskRecord::Wait::FixedStep; });
 }
 
 std::size_t Scheduler::TaskCount() const {

@@ -48,6 +48,14 @@ class Scheduler {
   // then runs the delayed calls that are due.
   void RunFrame();
 
+  // Seconds until a task or delayed call is due, on whichever clock it
+  // waits: 0 when a task waits for the next frame or polls a condition,
+  // FramePacing::kNever when nothing waits on time. Tasks of the fixed step
+  // are not counted here (see WaitsForFixedStep).
+  double NextDueIn() const;
+  // Some task waits for the next fixed step.
+  bool WaitsForFixedStep() const;
+
   std::size_t TaskCount() const;
   std::size_t DelayedCallCount() const { return calls_.size(); }
   // Ends every task and drops every delayed call.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FramePacing.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -169,6 +170,8 @@ void DebugConsole::OnUpdate(float) {
   if (!IsShown()) return;
   Refresh(false);
   Place();
+  // New log lines show within a tenth of a second while it is open.
+  FramePacing::RequestFrameIn(0.1);
 }
 
 std::vector<Text*> DebugConsole::VisibleRows() const {

@@ -1,5 +1,6 @@
 #include "engine/motion/Animator.h"
 
+#include "engine/core/FramePacing.h"
 #include "engine/core/SceneObject.h"
 #include "engine/motion/ValueTween.h"
 #include "engine/ui/CanvasGroup.h"
@@ -53,6 +54,7 @@ void Animator::Enter(const AnimatorState& state) {
   time_ = 0;
   if (state.animatesAlpha && !GetComponent<CanvasGroup>()) Owner()->AddComponent<CanvasGroup>();
   ApplyCurrent();
+  FramePacing::RequestFrame();
 }
 
 void Animator::OnShow() {
@@ -69,6 +71,7 @@ void Animator::OnUpdate(float dt) {
   if (time_ >= s.duration && s.duration > 0) return;  // holding the last frame
   time_ += dt;
   ApplyCurrent();
+  if (time_ < s.duration) FramePacing::RequestFrame();
 }
 
 void Animator::ApplyCurrent() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/core/FramePacing.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/motion/ValueTween.h"
@@ -22,6 +23,14 @@ std::mt19937& Generator() {
   static std::mt19937 generator{std::random_device{}()};
   return generator;
 }
+
+// Endless loops of some length (a breathing figure, a pulsing button, a
+// turning halo) are idle animations: they move on a grid of
+// FramePacing::kIdleAnimationRate steps a second of game time, so a screen
+// where only they move needs half the frames.
+bool IsIdleLoop(const detail::TweenCore& c) { return c.loops < 0 && c.duration > 0; }
+
+long long IdleSlot(double now) { return static_cast<long long>(std::floor(now * FramePacing::kIdleAnimationRate + kEndSlack)); }
 
 // The loop and the progress within it at `active` seconds past the delay.
 struct LoopPosition {
@@ -136,10 +145,16 @@ void Tweens::Step(detail::TweenCore& c, double now) {
 
 void Tweens::AfterUpdate(float /*dt*/) {
   const double now = Time::GameTime();
+  const long long slot = IdleSlot(now);
+  const bool idleStep = slot != lastIdleSlot_;
+  lastIdleSlot_ = slot;
   updating_ = true;
   // A tween whose getter or setter throws is logged and ended; the others
   // go on.
-  auto guardedStep = [this, now](const std::shared_ptr<detail::TweenCore>& core) {
+  auto guardedStep = [this, now, idleStep](const std::shared_ptr<detail::TweenCore>& core) {
+    // An idle loop that is under way waits for its step on the grid; its
+    // place in the loop still follows game time.
+    if (!idleStep && core->started && IsIdleLoop(*core)) return;
     try {
       Step(*core, now);
     } catch (const std::exception& e) {
@@ -161,6 +176,25 @@ void Tweens::AfterUpdate(float /*dt*/) {
   for (auto& c : added_)
     if (!c->finished) live_.push_back(std::move(c));
   added_.clear();
+}
+
+double Tweens::NextFrameIn() const {
+  const double now = Time::GameTime();
+  double next = FramePacing::kNever;
+  for (const auto* list : {&live_, &added_}) {
+    for (const auto& c : *list) {
+      if (c->finished) continue;
+      const double wait = c->createdAt + c->delay - now;
+      if (wait > kEndSlack) {
+        next = std::min(next, wait);  // still waiting out its delay
+      } else if (c->started && IsIdleLoop(*c)) {
+        next = std::min(next, static_cast<double>(lastIdleSlot_ + 1) / FramePacing::kIdleAnimationRate - now);
+      } else {
+        return 0;
+      }
+    }
+  }
+  return std::max(0.0, next);
 }
 
 int Tweens::Kill(const void* targetKey, bool complete) {

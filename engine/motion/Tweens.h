@@ -1,7 +1,9 @@
 #pragma once
 // The tween manager: a system of the runtime that moves every live tween once
 // a frame, in the motion pass after the components' updates and the due
-// tasks, on game time. It is added to the runtime on first use.
+// tasks, on game time. It is added to the runtime on first use. Endless
+// loops with a length are idle animations and move on a grid of 30 steps a
+// second (see FramePacing.h); their phase still follows game time.
 //
 // The kinds of tween, each a function that makes and returns one:
 //   transforms (local space unless told): move to a position, move x or y
@@ -115,6 +117,9 @@ class Tweens final : public System {
 
   void AfterUpdate(float dt) override;
   void Shutdown() override;
+  // 0 while a tween moves; the next step on the idle grid while only endless
+  // loops run; the end of the shortest delay while tweens wait to start.
+  double NextFrameIn() const override;
 
  private:
   void Step(detail::TweenCore& core, double now);
@@ -124,6 +129,7 @@ class Tweens final : public System {
   std::vector<std::shared_ptr<detail::TweenCore>> live_;
   std::vector<std::shared_ptr<detail::TweenCore>> added_;  // made during a pass
   bool updating_ = false;
+  long long lastIdleSlot_ = -1;  // the idle grid's step last taken
 };
 
 }  // namespace engine

@@ -3,17 +3,24 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
+#include "engine/core/FramePacing.h"
 #include "engine/core/InputEvents.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/input/KeyboardFocus.h"
+#include "engine/platform/FrameClock.h"
 #include "engine/platform/SdlContext.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 namespace sdl {
@@ -150,87 +157,186 @@ void WindowedApp::ShowMessage(const std::string& title, const std::string& text)
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
 }
 
-int WindowedApp::Run(const WindowConfig& config, const std::function<void()>& boot) {
+struct WindowedApp::Impl {
+  SDL_Window* window = nullptr;
+  std::unique_ptr<EventPump> pump;
+  Uint32 wakeEvent = static_cast<Uint32>(-1);
+  double frequency = 1;
+  Uint64 origin = 0;
+  FrameClock clock{0};
+  bool eventsCame = false;  // since the last frame: the next one comes as soon as the rate allows
+  bool textInput = false;
+  bool sleepBlocked = false;
+  bool audioPaused = false;
+  bool frameLog = false;
+  double logFrom = 0;
+  Counts counts, logged;
+
+  double Seconds(Uint64 ticks) const { return static_cast<double>(ticks) / frequency; }
+  // Seconds since the window opened.
+  double Now() const { return Seconds(SDL_GetPerformanceCounter() - origin); }
+
+  void Handle(const SDL_Event& e) {
+    eventsCame = true;
+    if (e.type == wakeEvent) return;  // only ends the wait
+    if (e.type == SDL_WINDOWEVENT &&
+        (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN)) {
+      // The window lost its picture: show the last one again.
+      if (RenderSystem* renderer = RenderSystem::Current()) renderer->PresentAgain();
+    }
+    pump->Handle(e);
+  }
+
+  void LogCounts(double now) {
+    if (!frameLog || now - logFrom < 5.0) return;
+    const double span = now - logFrom;
+    char line[160];
+    std::snprintf(line, sizeof line, "frames: %.1f run, %.1f shown, %.1f waits a second over %.1f s",
+                  static_cast<double>(counts.frames - logged.frames) / span,
+                  static_cast<double>(counts.presented - logged.presented) / span,
+                  static_cast<double>(counts.waits - logged.waits) / span, span);
+    Log::Info(line);
+    logged = counts;
+    logFrom = now;
+  }
+};
+
+WindowedApp::WindowedApp() : impl_(std::make_unique<Impl>()) {}
+WindowedApp::~WindowedApp() { Close(); }
+
+WindowedApp::Counts WindowedApp::GetCounts() const { return impl_->counts; }
+
+bool WindowedApp::Open(const WindowConfig& config, const std::function<void()>& boot) {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     Log::Error(std::string("could not start the video system: ") + SDL_GetError());
-    return 1;
+    return false;
   }
   SDL_Window* window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         config.width, config.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
     Log::Error(std::string("could not open the game window: ") + SDL_GetError());
     SDL_Quit();
-    return 1;
+    return false;
   }
-  SDL_SetWindowMinimumSize(window, 270, 480);
+  Impl& m = *impl_;
+  m.window = window;
+  SDL_SetWindowMinimumSize(window, config.minWidth, config.minHeight);
   sdl::SetWindow(window);
   UpdateScreenSize(window);
   // Text input (and a phone's on-screen keyboard) only while a field has focus.
   SDL_StopTextInput();
-  bool textInput = false;
+  m.textInput = false;
+  // Work posted from any thread ends a wait on events.
+  m.wakeEvent = SDL_RegisterEvents(1);
+  if (m.wakeEvent != static_cast<Uint32>(-1)) {
+    const Uint32 type = m.wakeEvent;
+    FramePacing::SetWakeHandler([type] {
+      SDL_Event e{};
+      e.type = type;
+      SDL_PushEvent(&e);
+    });
+  }
+  const char* log = std::getenv("TOLVE_FRAME_LOG");
+  m.frameLog = log && std::string_view(log) == "1";
 
   boot();
 
-  EventPump pump(window);
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter();
-  bool sleepBlocked = false;
-  bool audioPaused = false;
+  m.pump = std::make_unique<EventPump>(window);
+  m.frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  m.origin = SDL_GetPerformanceCounter();
+  m.clock = FrameClock(0);
+  m.logFrom = 0;
+  return true;
+}
 
-  while (!Application::QuitRequested()) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) pump.Handle(e);
-    if (Application::QuitRequested()) break;
+bool WindowedApp::Step() {
+  Impl& m = *impl_;
+  if (!m.window) return false;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) m.Handle(e);
+  if (Application::QuitRequested()) return false;
 
-    if ((KeyboardFocus::Get() != nullptr) != textInput) {
-      textInput = !textInput;
-      if (textInput) SDL_StartTextInput();
-      else SDL_StopTextInput();
-    }
-
-    if (Application::ScreenNeverSleep() != sleepBlocked) {
-      sleepBlocked = Application::ScreenNeverSleep();
-      if (sleepBlocked) SDL_DisableScreenSaver();
-      else SDL_EnableScreenSaver();
-    }
-
-    Uint64 now = SDL_GetPerformanceCounter();
-    double real = static_cast<double>(now - last) / frequency;
-    last = now;
-
-    if (Application::Paused() != audioPaused) {
-      audioPaused = Application::Paused();
-      AudioDevice::SetPaused(audioPaused);
-    }
-
-    if (Application::Paused()) {
-      // Like a phone in the background: the game stands still until it is back.
-      SDL_WaitEventTimeout(nullptr, 100);
-      last = SDL_GetPerformanceCounter();
-      continue;
-    }
-
-    // A stall (a dragged window, a breakpoint) does not become a jump in game time.
-    double game = std::min(real, 0.25);
-    Runtime::Get().Frame(game, real);
-
-    const double target = 1.0 / Application::TargetFrameRate();
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-    if (spent < target) {
-      // The renderer's vsync usually paces us already; this caps the rate
-      // where it does not (software rendering, a monitor above 60 Hz).
-      Uint32 ms = static_cast<Uint32>((target - spent) * 1000.0);
-      if (ms > 0) SDL_Delay(ms);
-    }
+  if ((KeyboardFocus::Get() != nullptr) != m.textInput) {
+    m.textInput = !m.textInput;
+    if (m.textInput) SDL_StartTextInput();
+    else SDL_StopTextInput();
   }
 
+  if (Application::ScreenNeverSleep() != m.sleepBlocked) {
+    m.sleepBlocked = Application::ScreenNeverSleep();
+    if (m.sleepBlocked) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+  }
+
+  if (Application::Paused() != m.audioPaused) {
+    m.audioPaused = Application::Paused();
+    AudioDevice::SetPaused(m.audioPaused);
+  }
+
+  const double now = m.Now();
+  if (Application::Paused()) {
+    // Like a phone in the background: the game stands still until it is back.
+    m.clock.Hold(now);
+    return true;
+  }
+
+  const FrameClock::Times times = m.clock.Begin(now);
+  m.eventsCame = false;
+  Runtime& runtime = Runtime::Get();
+  runtime.Frame(times.game, times.real, times.waited);
+  ++m.counts.frames;
+  if (RenderSystem* renderer = RenderSystem::Current()) {
+    const auto presented = renderer->GetStats().framesPresented;
+    if (presented > 0 && m.counts.presented == 0 && m.frameLog) {
+      Log::Info("frames: the first picture was shown " + std::to_string(SDL_GetTicks64()) +
+                " ms after the video system started");
+    }
+    m.counts.presented = presented;
+  }
+  m.clock.Plan(runtime.NextFrameIn(), 1.0 / Application::TargetFrameRate());
+  m.LogCounts(m.Now());
+  return !Application::QuitRequested();
+}
+
+void WindowedApp::WaitForNextFrame() {
+  Impl& m = *impl_;
+  if (!m.window) return;
+  SDL_Event e;
+  if (Application::Paused()) {
+    // Nothing runs until the window or the app is back, which an event says.
+    if (SDL_WaitEventTimeout(&e, 1000)) m.Handle(e);
+    return;
+  }
+  for (;;) {
+    const double left = m.clock.WaitEnd(m.eventsCame) - m.Now();
+    if (left <= 0) return;
+    // Whole milliseconds, rounded up so the frame does not come a hair early.
+    const int ms = static_cast<int>(std::ceil(left * 1000.0));
+    ++m.counts.waits;
+    if (SDL_WaitEventTimeout(&e, ms)) m.Handle(e);
+  }
+}
+
+void WindowedApp::Close() {
+  Impl& m = *impl_;
+  if (!m.window) return;
   Application::NotifyQuit();
   Runtime::Get().Reset();
+  FramePacing::SetWakeHandler({});
   sdl::SetWindow(nullptr);
   SDL_StopTextInput();
-  SDL_DestroyWindow(window);
+  SDL_DestroyWindow(m.window);
+  m.window = nullptr;
+  m.pump.reset();
   SDL_Quit();
+}
+
+int WindowedApp::Run(const WindowConfig& config, const std::function<void()>& boot) {
+  WindowedApp app;
+  if (!app.Open(config, boot)) return 1;
+  while (app.Step()) app.WaitForNextFrame();
+  app.Close();
   return 0;
 }
 

@@ -3,6 +3,7 @@
 namespace engine {
 namespace {
 std::uint64_t gVisualEpoch = 1;
+std::uint64_t gNextDrawId = 1;
 std::size_t gVisible = 0;
 }  // namespace
 
@@ -11,10 +12,14 @@ std::size_t Graphic::VisibleCount() { return gVisible; }
 void Graphic::MarkVisualChange() { ++gVisualEpoch; }
 std::uint64_t Graphic::VisualEpoch() { return gVisualEpoch; }
 
+Graphic::Graphic() : drawId_(gNextDrawId++), visualVersion_(++gVisualEpoch) {}
+
+void Graphic::MarkChanged() { visualVersion_ = ++gVisualEpoch; }
+
 void Graphic::SetColor(Color color) {
   if (color == color_) return;
   color_ = color;
-  MarkVisualChange();
+  MarkChanged();
 }
 
 void Graphic::SetAlpha(float alpha) {
@@ -26,7 +31,7 @@ void Graphic::SetAlpha(float alpha) {
 void Graphic::SetTint(Color tint) {
   if (tint == tint_) return;
   tint_ = tint;
-  MarkVisualChange();
+  MarkChanged();
 }
 
 void Graphic::SetRaycastTarget(bool on) { raycastTarget_ = on; }
@@ -41,12 +46,12 @@ Color Graphic::EffectiveColor() const {
 
 void Graphic::OnShow() {
   ++gVisible;
-  MarkVisualChange();
+  MarkChanged();
 }
 
 void Graphic::OnHide() {
   if (gVisible > 0) --gVisible;
-  MarkVisualChange();
+  MarkChanged();
 }
 
 }  // namespace engine

@@ -4,8 +4,10 @@
 // A graphic has a colour (with alpha), a tint that controls such as buttons
 // set for their pressed and disabled looks (multiplied with the colour, so a
 // colour tween and a pressed look do not fight), and a raycast-target flag.
-// Every visual change marks the screen for redrawing; a frame in which
-// nothing visual changed draws nothing. Subclasses that override OnShow or
+// Every visual change of a graphic (MarkChanged) gives it a new visual
+// version; the renderer redraws the screen area of the graphics whose
+// version, place or group state changed since the last frame, and a frame
+// in which nothing changed draws nothing. Subclasses that override OnShow or
 // OnHide call the base.
 
 #include <cstdint>
@@ -44,18 +46,35 @@ class Graphic : public Component, public RaycastTarget {
   // The colour to draw with: colour times tint.
   Color EffectiveColor() const;
 
-  // Tells the renderer that something visual changed.
+  // Something visual changed that no one graphic owns (a canvas group's
+  // alpha, a layout, a mask): the layout pass runs again.
   static void MarkVisualChange();
-  // Counts visual changes; the renderer compares it between frames.
+  // Counts visual changes of any kind.
   static std::uint64_t VisualEpoch();
   // Graphics visible now, in every scene.
   static std::size_t VisibleCount();
 
+  // Unique for the life of the process; the renderer's records of what it
+  // drew where are kept under it.
+  std::uint64_t DrawId() const { return drawId_; }
+  // Changes with every visual change of this graphic; never repeats, even
+  // across graphics.
+  std::uint64_t VisualVersion() const { return visualVersion_; }
+  // What else the picture depends on beyond the graphic's own state, its
+  // place and the groups above it (the tutorial overlay: the rects of the
+  // controls it cuts holes for). 0 for most graphics.
+  virtual std::uint64_t ExtraDrawKey() const { return 0; }
+
  protected:
+  Graphic();
+  // This graphic looks different now.
+  void MarkChanged();
   void OnShow() override;
   void OnHide() override;
 
  private:
+  std::uint64_t drawId_;
+  std::uint64_t visualVersion_;
   Color color_ = Color::White();
   Color tint_ = Color::White();
   bool raycastTarget_ = true;

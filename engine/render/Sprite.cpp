@@ -106,6 +106,20 @@ bool Sprite::Raster::Has(int step) const {
   return std::any_of(steps.begin(), steps.end(), [step](const Step& s) { return s.step == step; });
 }
 
+void Sprite::Raster::Uploaded(int step) {
+  if (svg.empty()) return;
+  if (step == 0 && base) {
+    SDL_FreeSurface(base);
+    base = nullptr;
+  }
+  for (auto it = steps.begin(); it != steps.end(); ++it) {
+    if (it->step != step) continue;
+    SDL_FreeSurface(it->surface);
+    steps.erase(it);
+    return;
+  }
+}
+
 SDL_Surface* Sprite::Raster::ForScale(float scale, int& step) {
   if (svg.empty()) {
     step = 0;
@@ -196,6 +210,73 @@ std::shared_ptr<Sprite> Sprite::FromBytes(std::vector<unsigned char> bytes, bool
 void Sprite::Prepare(float scale) const {
   int step = 0;
   raster_->ForScale(scale, step);
+}
+
+namespace {
+
+constexpr Uint32 kShowsAlpha = 64;  // a quarter opacity
+
+// The bounds, in pixels (rows downward), of the pixels of the picture that
+// show within the pixel rect [x0, x1) x [y0, y1); false when none does.
+bool ShowingPixels(SDL_Surface* surface, int x0, int y0, int x1, int y1, SDL_Rect* bounds) {
+  x0 = std::max(x0, 0);
+  y0 = std::max(y0, 0);
+  x1 = std::min(x1, surface->w);
+  y1 = std::min(y1, surface->h);
+  int bx0 = x1, by0 = y1, bx1 = -1, by1 = -1;
+  SDL_LockSurface(surface);
+  for (int y = y0; y < y1; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = x0; x < x1; ++x) {
+      if ((row[x] >> 24) < kShowsAlpha) continue;  // ARGB: alpha in the top byte
+      if (!bounds) {
+        SDL_UnlockSurface(surface);
+        return true;
+      }
+      bx0 = std::min(bx0, x);
+      bx1 = std::max(bx1, x);
+      by0 = std::min(by0, y);
+      by1 = std::max(by1, y);
+    }
+  }
+  SDL_UnlockSurface(surface);
+  if (bx1 < 0) return false;
+  if (bounds) *bounds = {bx0, by0, bx1 - bx0 + 1, by1 - by0 + 1};
+  return true;
+}
+
+}  // namespace
+
+RectF Sprite::VisibleBounds() const {
+  if (visibleBounds_) return *visibleBounds_;
+  RectF bounds{0, 0, 1, 1};
+  if (solid_) {
+    if (solid_->a < 0.25f) bounds = {};
+  } else {
+    int step = 0;
+    SDL_Surface* surface = raster_->ForScale(1, step);
+    if (surface && surface->w > 0 && surface->h > 0) {
+      const float w = static_cast<float>(surface->w), h = static_cast<float>(surface->h);
+      SDL_Rect b;
+      // Rows run downward; v runs upward.
+      bounds = ShowingPixels(surface, 0, 0, surface->w, surface->h, &b)
+                   ? RectF{b.x / w, (h - b.y - b.h) / h, b.w / w, b.h / h}
+                   : RectF{};
+    }
+  }
+  visibleBounds_ = bounds;
+  return bounds;
+}
+
+bool Sprite::ShowsIn(RectF uv) const {
+  if (solid_) return solid_->a >= 0.25f && uv.w > 0 && uv.h > 0;
+  int step = 0;
+  SDL_Surface* surface = raster_->ForScale(1, step);
+  if (!surface) return false;
+  const float w = static_cast<float>(surface->w), h = static_cast<float>(surface->h);
+  const int x0 = static_cast<int>(std::floor(uv.x * w)), x1 = static_cast<int>(std::ceil((uv.x + uv.w) * w));
+  const int y0 = static_cast<int>(std::floor((1 - uv.y - uv.h) * h)), y1 = static_cast<int>(std::ceil((1 - uv.y) * h));
+  return ShowingPixels(surface, x0, y0, x1, y1, nullptr);
 }
 
 bool Sprite::IsPrepared(float scale) const { return !isVector_ || raster_->Has(raster_->StepFor(scale)); }

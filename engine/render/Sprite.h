@@ -2,11 +2,13 @@
 // Sprites: the pictures images draw.
 //
 // A sprite made from an SVG file keeps its source and is rasterised at the
-// pixel size it is drawn at (rounded up to a size step and cached per step),
-// so art stays sharp on every screen; when the file states its size in
-// plain pixels, nothing is rasterised before the first draw (or Prepare). A sprite made from a PNG (or another
-// raster format) keeps its pixels. A colour sprite is a 1x1 picture made at
-// run time (the dim overlay behind panels uses one).
+// pixel size it is drawn at (rounded up to a size step), so art stays sharp
+// on every screen; the pixels of a step are kept until the renderer has made
+// a texture of them, and made again from the source should it let the
+// texture go. When the file states its size in plain pixels, nothing is
+// rasterised before the first draw (or Prepare). A sprite made from a PNG
+// (or another raster format) keeps its pixels. A colour sprite is a 1x1
+// picture made at run time (the dim overlay behind panels uses one).
 //
 // Native size: the SVG's width and height (or its view box), the PNG's pixel
 // size, 1x1 for a colour sprite. Slice borders, in native pixels, mark the
@@ -61,6 +63,16 @@ class Sprite {
   // The picture for that scale is ready.
   bool IsPrepared(float scale) const;
 
+  // The part of the picture that shows: the bounds of its pixels of at
+  // least a quarter opacity at native size, as a share of the whole
+  // (0..1, v upward as in texture coordinates); an empty rect when no
+  // pixel shows. Worked out once. Layout checks use it to tell an icon's
+  // drawing from the clear margin around it.
+  RectF VisibleBounds() const;
+  // Whether any pixel of at least a quarter opacity lies in the part uv of
+  // the picture (0..1, v upward): what is drawn there shows.
+  bool ShowsIn(RectF uv) const;
+
   // Unique for the life of the process; never reused.
   std::uint64_t Id() const { return id_; }
 
@@ -77,6 +89,7 @@ class Sprite {
   SpriteBorder border_;
   std::uint64_t id_ = 0;
   std::optional<Color> solid_;
+  mutable std::optional<RectF> visibleBounds_;
   std::unique_ptr<Raster> raster_;
 };
 

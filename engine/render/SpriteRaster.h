@@ -22,6 +22,10 @@ struct Sprite::Raster {
   // largest texture side; whether its picture is made.
   int StepFor(float scale) const;
   bool Has(int step) const;
+  // The renderer made a texture of the step's picture: a vector sprite lets
+  // the pixels go (its source makes them again when needed); a raster
+  // sprite keeps its one picture, which it could not make again.
+  void Uploaded(int step);
 
   Vec2 native{1, 1};
   std::vector<unsigned char> svg;  // the source of a vector sprite

@@ -69,26 +69,34 @@ int Measure(const std::string& text, bool bold, int size) {
 
 class LineBuilder {
  public:
-  explicit LineBuilder(TextLayout& out) : out_(out) {}
+  LineBuilder(TextLayout& out, int pixelSize) : out_(out), size_(pixelSize) {}
 
   int X() const { return x_; }
   bool LineEmpty() const { return x_ == 0; }
   int LineCount() const { return line_ + 1; }
 
-  void Add(const std::string& text, bool bold, Color color, int width) {
+  // The width of the line with text added. Text of the same style as the
+  // line's last piece is measured together with it, as it will be drawn:
+  // kerning and rounding make a run wider than the sum of its words.
+  int WidthWith(const std::string& text, bool bold, Color color) const {
+    if (const TextPiece* last = Last(bold, color)) return last->x + Measure(last->text + text, bold, size_);
+    return x_ + Measure(text, bold, size_);
+  }
+
+  void Add(const std::string& text, bool bold, Color color) {
     if (text.empty()) return;
-    TextPiece* last = out_.pieces.empty() ? nullptr : &out_.pieces.back();
-    if (last && last->line == line_ && last->bold == bold && last->color == color) {
+    if (TextPiece* last = Last(bold, color)) {
       last->text += text;
+      x_ = last->x + Measure(last->text, bold, size_);
     } else {
       out_.pieces.push_back({text, bold, color, x_, line_});
+      x_ += Measure(text, bold, size_);
     }
-    x_ += width;
   }
   // A wrapped line does not start with the space it was broken at.
-  void AddSpace(const std::string& text, bool bold, Color color, int width) {
+  void AddSpace(const std::string& text, bool bold, Color color) {
     if (LineEmpty() && wrapped_) return;
-    Add(text, bold, color, width);
+    Add(text, bold, color);
   }
   void NewLine(bool wrapped) {
     ++line_;
@@ -97,7 +105,13 @@ class LineBuilder {
   }
 
  private:
+  TextPiece* Last(bool bold, Color color) const {
+    TextPiece* last = out_.pieces.empty() ? nullptr : &out_.pieces.back();
+    return last && last->line == line_ && last->bold == bold && last->color == color ? last : nullptr;
+  }
+
   TextLayout& out_;
+  int size_;
   int x_ = 0;
   int line_ = 0;
   bool wrapped_ = false;
@@ -113,7 +127,7 @@ TextLayout LayOutText(const TextJob& job) {
   out.lineHeight = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(font) * job.lineSpacing)));
 
   std::vector<Token> tokens = Tokenize(job);
-  LineBuilder lines(out);
+  LineBuilder lines(out, job.pixelSize);
   const int wrap = job.wrapWidth;
   for (std::size_t i = 0; i < tokens.size();) {
     const Token& t = tokens[i];
@@ -123,7 +137,7 @@ TextLayout LayOutText(const TextJob& job) {
       continue;
     }
     if (t.kind == Token::Space) {
-      lines.AddSpace(t.text, t.bold, t.color, Measure(t.text, t.bold, job.pixelSize));
+      lines.AddSpace(t.text, t.bold, t.color);
       ++i;
       continue;
     }
@@ -134,36 +148,34 @@ TextLayout LayOutText(const TextJob& job) {
       wordWidth += Measure(tokens[end].text, tokens[end].bold, job.pixelSize);
       ++end;
     }
-    if (wrap > 0 && !lines.LineEmpty() && lines.X() + wordWidth > wrap) lines.NewLine(true);
+    const bool oneStyle = end == i + 1;
+    const int widthWithWord = oneStyle ? lines.WidthWith(t.text, t.bold, t.color) : lines.X() + wordWidth;
+    if (wrap > 0 && !lines.LineEmpty() && widthWithWord > wrap) lines.NewLine(true);
     for (std::size_t k = i; k < end; ++k) {
       const Token& w = tokens[k];
-      int width = Measure(w.text, w.bold, job.pixelSize);
-      if (wrap > 0 && lines.X() + width > wrap) {
+      if (wrap > 0 && lines.WidthWith(w.text, w.bold, w.color) > wrap) {
         // Too long for a line of its own: break between characters.
         std::size_t pos = 0;
         while (pos < w.text.size()) {
           std::size_t take = pos;
           std::string piece;
-          int pieceWidth = 0;
           while (take < w.text.size()) {
             std::size_t l = Utf8CharLength(std::string_view(w.text).substr(take));
             std::string next = w.text.substr(pos, take + l - pos);
-            int nw = Measure(next, w.bold, job.pixelSize);
-            if (lines.X() + nw > wrap && !(piece.empty() && lines.LineEmpty())) break;
+            if (lines.WidthWith(next, w.bold, w.color) > wrap && !(piece.empty() && lines.LineEmpty())) break;
             piece = std::move(next);
-            pieceWidth = nw;
             take += l;
           }
           if (piece.empty()) {
             lines.NewLine(true);
             continue;
           }
-          lines.Add(piece, w.bold, w.color, pieceWidth);
+          lines.Add(piece, w.bold, w.color);
           pos = take;
           if (pos < w.text.size()) lines.NewLine(true);
         }
       } else {
-        lines.Add(w.text, w.bold, w.color, width);
+        lines.Add(w.text, w.bold, w.color);
       }
     }
     i = end;

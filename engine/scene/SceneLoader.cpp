@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/base/Log.h"
+#include "engine/core/FramePacing.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -64,6 +65,13 @@ class SceneLoadSystem final : public System {
   }
   void AfterUpdate(float) override { SceneLoader::Advance(); }
   void Shutdown() override { SceneLoader::Queue().clear(); }
+  // A load moves one step a frame; one held back at 0.9 waits to be let in.
+  double NextFrameIn() const override {
+    const auto& queue = SceneLoader::Queue();
+    if (queue.empty()) return FramePacing::kNever;
+    const SceneLoad& load = *queue.front();
+    return load.Progress() < 0.9f || load.AllowActivation() ? 0 : FramePacing::kNever;
+  }
 };
 
 std::deque<std::shared_ptr<SceneLoad>>& SceneLoader::Queue() {

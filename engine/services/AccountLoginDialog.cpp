@@ -22,7 +22,13 @@ std::string Trimmed(const std::string& s) {
 void AccountLoginDialog::OnCreate() {
   if (loginButton) loginListener_ = loginButton->AddListener([this] { SubmitLogin(); });
   if (cancelButton) cancelListener_ = cancelButton->AddListener([this] { Cancel(); });
-  if (nameField) submitListener_ = nameField->Submitted().Add([this](const std::string&) { SubmitLogin(); });
+  if (nameField) {
+    submitListener_ = nameField->Submitted().Add([this](const std::string&) { SubmitLogin(); });
+    // A refusal for want of a name goes once the field holds one.
+    changeListener_ = nameField->ValueChanged().Add([this](const std::string& value) {
+      if (hint && !Trimmed(value).empty()) hint->SetText({});
+    });
+  }
   if (hint) hint->SetText({});
 }
 
@@ -48,7 +54,10 @@ void AccountLoginDialog::Cancel() {
 void AccountLoginDialog::OnDestroy() {
   if (loginButton) loginButton->RemoveListener(loginListener_);
   if (cancelButton) cancelButton->RemoveListener(cancelListener_);
-  if (nameField) nameField->Submitted().Remove(submitListener_);
+  if (nameField) {
+    nameField->Submitted().Remove(submitListener_);
+    nameField->ValueChanged().Remove(changeListener_);
+  }
   if (!answered_) {
     answered_ = true;
     StoreAccountService::CancelLogin();

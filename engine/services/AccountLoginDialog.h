@@ -23,7 +23,7 @@ class AccountLoginDialog : public Component {
   Ref<TextField> nameField;
   Ref<Button> loginButton;
   Ref<Button> cancelButton;
-  Ref<Text> hint;  // says why a log-in was refused
+  Ref<Text> hint;  // says why a log-in was refused, until a name is typed
 
   static constexpr std::string_view kNameNeeded = "Please enter a name.";
 
@@ -38,7 +38,7 @@ class AccountLoginDialog : public Component {
 
  private:
   bool answered_ = false;
-  ListenerId loginListener_ = 0, cancelListener_ = 0, submitListener_ = 0;
+  ListenerId loginListener_ = 0, cancelListener_ = 0, submitListener_ = 0, changeListener_ = 0;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/TextFormat.h"
+#include "engine/core/FramePacing.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/motion/Tweens.h"
@@ -45,6 +46,8 @@ void RewardedVideoScreen::OnUpdate(float) { Refresh(); }
 
 void RewardedVideoScreen::Refresh() {
   if (!begun_) return;
+  // The progress bar moves in every frame of the video.
+  FramePacing::RequestFrame();
   const float elapsed = Elapsed();
   if (Image* bar = progress.Get()) bar->SetFillAmount(videoSeconds_ > 0 ? elapsed / videoSeconds_ : 1.0f);
   Text* label = countdown.Get();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/FramePacing.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Painter.h"
@@ -40,44 +41,44 @@ float Wrap360(float a) {
 void Image::SetSprite(SpritePtr sprite) {
   if (sprite == sprite_) return;
   sprite_ = std::move(sprite);
-  MarkVisualChange();
+  MarkChanged();
 }
 
 void Image::SetType(Type type) {
   if (type == type_) return;
   type_ = type;
-  MarkVisualChange();
+  MarkChanged();
 }
 
 void Image::SetPreserveAspect(bool on) {
   if (on == preserveAspect_) return;
   preserveAspect_ = on;
-  MarkVisualChange();
+  MarkChanged();
 }
 
 void Image::SetFillMethod(FillMethod method) {
   if (method == fillMethod_) return;
   fillMethod_ = method;
-  MarkVisualChange();
+  MarkChanged();
 }
 
 void Image::SetFillOrigin(FillOrigin origin) {
   if (origin == fillOrigin_) return;
   fillOrigin_ = origin;
-  MarkVisualChange();
+  MarkChanged();
 }
 
 void Image::SetFillClockwise(bool clockwise) {
   if (clockwise == fillClockwise_) return;
   fillClockwise_ = clockwise;
-  MarkVisualChange();
+  MarkChanged();
 }
 
 void Image::SetFillAmount(float amount) {
   amount = Clamp01(amount);
   if (amount == fillAmount_) return;
   fillAmount_ = amount;
-  MarkVisualChange();
+  MarkChanged();
 }
 
 void Image::SetNativeSize() {
@@ -89,7 +90,7 @@ void Image::SetAlphaMultiplier(float value) {
   value = Clamp01(value);
   if (value == alphaMultiplier_) return;
   alphaMultiplier_ = value;
-  MarkVisualChange();
+  MarkChanged();
 }
 
 void Image::CrossFadeAlpha(float target, float duration, bool ignoreTimeScale) {
@@ -106,6 +107,7 @@ void Image::CrossFadeAlpha(float target, float duration, bool ignoreTimeScale) {
   fadeElapsed_ = 0;
   fadeRealTime_ = ignoreTimeScale;
   fadeStartReal_ = Time::RealTimeSinceStartup();
+  FramePacing::RequestFrame();
 }
 
 void Image::OnUpdate(float dt) {
@@ -117,7 +119,11 @@ void Image::OnUpdate(float dt) {
   }
   float t = std::min(1.0f, fadeElapsed_ / fadeDuration_);
   SetAlphaMultiplier(fadeFrom_ + (fadeTo_ - fadeFrom_) * t);
-  if (t >= 1) fading_ = false;
+  if (t >= 1) {
+    fading_ = false;
+  } else {
+    FramePacing::RequestFrame();
+  }
 }
 
 void Image::Draw(Painter& painter) {
@@ -131,7 +137,7 @@ void Image::Draw(Painter& painter) {
   }
 }
 
-void Image::DrawSimple(Painter& p, Color c) {
+RectF Image::DrawnRect() const {
   RectF r = GetTransform().LocalRect();
   if (preserveAspect_ && sprite_) {
     Vec2 n = sprite_->NativeSize();
@@ -141,8 +147,10 @@ void Image::DrawSimple(Painter& p, Color c) {
       r = {r.x + (r.w - size.x) * 0.5f, r.y + (r.h - size.y) * 0.5f, size.x, size.y};
     }
   }
-  p.DrawQuad(GetTransform(), r, c, sprite_.get());
+  return r;
 }
+
+void Image::DrawSimple(Painter& p, Color c) { p.DrawQuad(GetTransform(), DrawnRect(), c, sprite_.get()); }
 
 void Image::DrawSliced(Painter& p, Color c) {
   if (!sprite_ || sprite_->Border().IsZero()) {

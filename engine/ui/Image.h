@@ -43,6 +43,11 @@ class Image : public Graphic {
   // Held within 0..1; NaN gives 0.
   void SetFillAmount(float amount);
 
+  // The part of the rect a simple image draws its sprite over, in local
+  // space: the whole rect, or with preserve-aspect the centred part that
+  // keeps the sprite's proportions.
+  RectF DrawnRect() const;
+
   // Sizes the rect to the sprite's native size (no change without a sprite).
   void SetNativeSize();
 

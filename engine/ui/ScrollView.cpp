@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FramePacing.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectMask.h"
 
@@ -95,7 +96,11 @@ void ScrollView::OnUpdate(float dt) {
   }
   float before = ScrollOffset();
   SetScrollOffset(before + velocity_ * dt);
-  if (ScrollOffset() == before) velocity_ = 0;  // against an end
+  if (ScrollOffset() == before) {
+    velocity_ = 0;  // against an end
+  } else {
+    FramePacing::RequestFrame();
+  }
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,6 +64,12 @@ class Text : public Graphic {
   // The pixel size of the last picture drawn (smaller than the font size
   // times the canvas scale when shrunk to fit); 0 before the first draw.
   int DrawnPixelSize() const;
+
+  // Where the glyphs of the last picture lie, in the label's local space:
+  // the bounds of its pixels of at least a quarter opacity. Nothing before
+  // the first draw or for a text that shows nothing. Layout checks compare
+  // it with the label's rect and with its neighbours.
+  std::optional<RectF> InkRect() const;
 
   // Rasterisations of this label so far.
   std::uint64_t RenderCount() const { return renderCount_; }

@@ -1,5 +1,6 @@
 #include "engine/ui/TextField.h"
 
+#include "engine/core/FramePacing.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 
@@ -131,6 +132,8 @@ void TextField::OnUpdate(float dt) {
     caretOn_ = !caretOn_;
     Refresh();
   }
+  // The next blink of the caret.
+  FramePacing::RequestFrameIn(kCaretPeriod - caretTime_);
 }
 
 void TextField::Refresh() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Transform.h"
 #include "engine/render/SdlPainter.h"
@@ -48,7 +49,7 @@ void TutorialOverlay::SetSoftness(float softness) {
   softness = std::clamp(softness, 0.0f, 1.0f);
   if (softness == softness_) return;
   softness_ = softness;
-  MarkVisualChange();
+  MarkChanged();
 }
 
 std::vector<RectF> TutorialOverlay::HoleRects() const {
@@ -58,6 +59,22 @@ std::vector<RectF> TutorialOverlay::HoleRects() const {
     out.push_back(m->HoleRect());
   }
   return out;
+}
+
+std::uint64_t TutorialOverlay::ExtraDrawKey() const {
+  std::uint64_t h = 0x9e3779b97f4a7c15ULL;
+  auto mix = [&h](float v) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    h = (h ^ bits) * 0x100000001b3ULL;
+  };
+  for (const RectF& r : HoleRects()) {
+    mix(r.x);
+    mix(r.y);
+    mix(r.w);
+    mix(r.h);
+  }
+  return h;
 }
 
 bool TutorialOverlay::IsRaycastTarget() const { return IsVisible() && IsRaycastTargetFlag(); }

@@ -35,6 +35,8 @@ class TutorialOverlay : public Graphic {
   int RaycastLayer() const override { return 1; }
   int DrawLayer() const override { return 1; }
   void Draw(Painter& painter) override;
+  // The holes follow their controls, so the picture changes with them.
+  std::uint64_t ExtraDrawKey() const override;
 
  private:
   struct MaskCache;

@@ -84,6 +84,8 @@ void UiLayout::Run() {
   gLastSignature = signature;
 }
 
+std::uint64_t UiLayout::LastSignature() { return gLastSignature; }
+
 void UiLayout::RunNow() {
   gLastSignature = 0;
   Run();

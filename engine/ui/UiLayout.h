@@ -4,6 +4,8 @@
 // on screen changed since the last pass. The renderer runs it before drawing
 // and the input system before routing a press.
 
+#include <cstdint>
+
 namespace engine {
 
 class UiLayout {
@@ -12,6 +14,8 @@ class UiLayout {
   static void Run();
   // Runs it whatever changed.
   static void RunNow();
+  // The screen's signature (UiSignature) as the last pass left it.
+  static std::uint64_t LastSignature();
 };
 
 }  // namespace engine

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "core/controllers/GameController.h"
 #include "core/controllers/ScreenNames.h"
 #include "core/controllers/ServiceSettings.h"
 #include "core/state/GameRandom.h"
@@ -17,6 +21,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/login/LoginTexts.h"
+#include "screens/main/GameUITexts.h"
+#include "screens/main/ImageClickDetector.h"
 
 namespace TOLVE {
 
@@ -29,6 +35,19 @@ constexpr float kSpeed = 1.0f;
 // and the frame's own work it stays inside a 60 fps frame.
 constexpr std::chrono::microseconds kWarmupSlice{6000};
 }  // namespace
+
+std::vector<std::string> LoginUI::FirstScreens() {
+  std::vector<std::string> out{std::string(Scenes::kGameTemplate)};
+  for (std::string_view screen : {Screens::kGameUI, Screens::kOfflineEarnUI, Screens::kRewardUI,
+                                  Screens::kFirstLoadingUI, Screens::kDialogUI}) {
+    out.push_back(engine::Format(Screens::kPopupPathFormat, screen));
+  }
+  for (std::string_view path : {ImageClickDetector::kClickEffectTemplate, MainScreenAssets::kCompanionIconTemplate,
+                                ControllerTexts::kNoticeTemplate, ControllerTexts::kToastTemplate}) {
+    out.emplace_back(path);
+  }
+  return out;
+}
 
 LoginUI::LoginUI() {
   for (std::size_t i = 0; i < tips.size(); ++i) tips[i] = std::string(LoginTexts::kTips[i]);
@@ -122,7 +141,7 @@ void LoginUI::BeginLoad() {
   if (progressText) progressText->SetText(tips[static_cast<std::size_t>(tip)]);
   if (progressImage) progressImage->SetFillAmount(0);
   const engine::Canvas* canvas = engine::Canvas::Of(Owner());
-  warmup_ = std::make_unique<engine::SpriteWarmup>(canvas ? canvas->ScaleFactor() : 1.0f);
+  warmup_ = std::make_unique<engine::SpriteWarmup>(canvas ? canvas->ScaleFactor() : 1.0f, FirstScreens());
   StartTask(LoadGameScene());
 }
 

@@ -13,13 +13,15 @@
 // ready) by the frame's share of the distance left, and the game scene is
 // let in only when the bar has passed 0.99 - about 4.6 s even when the scene
 // is ready at once. That wait is put to use: in every frame of it a slice of
-// time goes to reading the game's templates and rasterising their pictures,
-// so the panels open without a stall later. The warm-up never holds the
-// game scene back; what it has not reached is loaded when first shown.
+// time goes to reading the templates of the game scene's first screens and
+// making their pictures, so the game appears whole at once. The warm-up
+// never holds the game scene back; what it has not reached is made when
+// first shown.
 
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Event.h"
 #include "engine/core/Component.h"
@@ -60,6 +62,13 @@ class LoginUI : public engine::Component {
 
   // A load of the game scene is under way.
   bool IsLoading() const;
+
+  // What the game scene shows first, as templates: the scene itself, the
+  // main screen with its tap effect, notices and companion portraits, the
+  // popups that greet a returning player and the first game's narration.
+  // Their pictures are made while the bar fills; the panels opened later
+  // make their own.
+  static std::vector<std::string> FirstScreens();
 
  protected:
   void OnCreate() override;

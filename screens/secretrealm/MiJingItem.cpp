@@ -13,6 +13,7 @@
 #include "core/state/DataController.h"
 #include "engine/base/Log.h"
 #include "engine/base/TextFormat.h"
+#include "engine/core/FramePacing.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -74,6 +75,8 @@ void MiJingItem::OnUpdate(float dt) {
     RefreshTimer();
     refreshTimer = 0;
   }
+  // The countdown's next second.
+  engine::FramePacing::RequestFrameIn(1.0f - refreshTimer);
 }
 
 const MiJingTime* MiJingItem::Record() const {

@@ -26,6 +26,7 @@ void RegisterStoreComponents() {
       .Field("costText", &StoreItem::costText)
       .Field("videoText", &StoreItem::videoText)
       .Field("noVideoObj", &StoreItem::noVideoObj)
+      .Field("watchObj", &StoreItem::watchObj)
       .Field("buyButton", &StoreItem::buyButton)
       .Field("descButton", &StoreItem::descButton);
   auto quantity = R::Register<StoreBuyItemUI>("StoreBuyItemUI")

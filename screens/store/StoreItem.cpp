@@ -100,7 +100,9 @@ void StoreItem::RefreshPrice() {
     ShowObject(videoArea, true);
     ShowObject(priceArea, false);
     const StoreRules::VideoOffer offer = StoreRules::QueryVideo();
-    ShowObject(noVideoObj.Get(), offer.step != StoreRules::VideoStep::NeedsVideo);
+    const bool free = offer.step != StoreRules::VideoStep::NeedsVideo;
+    ShowObject(noVideoObj.Get(), free);
+    ShowObject(watchObj.Get(), !free);
     SetText(videoText, engine::Format(StoreTexts::kVideoFormat, offer.today, StoreRules::kDailyMaximum));
     return;
   }

@@ -39,6 +39,9 @@ class StoreItem : public engine::Component {
   engine::Ref<engine::Text> videoText;
   // Shown once the day's purchases no longer need a video.
   engine::Ref<engine::SceneObject> noVideoObj;
+  // The caption that asks for a video; it goes while noVideoObj shows, so
+  // no hidden text lies under it.
+  engine::Ref<engine::SceneObject> watchObj;
   engine::Ref<engine::Button> buyButton;   // BuyItem
   engine::Ref<engine::Button> descButton;  // ShowDesc
 

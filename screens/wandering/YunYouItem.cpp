@@ -12,6 +12,7 @@
 #include "core/state/DataController.h"
 #include "engine/base/Log.h"
 #include "engine/base/TextFormat.h"
+#include "engine/core/FramePacing.h"
 #include "engine/core/SceneObject.h"
 #include "engine/motion/Tweens.h"
 #include "engine/ui/Button.h"
@@ -105,6 +106,8 @@ void YunYouItem::OnUpdate(float dt) {
     RefreshState();
     refreshTimer = 0;
   }
+  // The countdown's next second.
+  engine::FramePacing::RequestFrameIn(1.0f - refreshTimer);
 }
 
 // ---- Set-up ----------------------------------------------------------------------

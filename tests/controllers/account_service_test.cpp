@@ -85,7 +85,12 @@ TEST_F(AccountTest, LoggingInWithANameKeepsTheAccount) {
   EXPECT_FALSE(answer);
   EXPECT_EQ(harness_->TextOf("AccountLogin/Dialog/Hint"), engine::AccountLoginDialog::kNameNeeded);
 
-  harness_->Component<engine::TextField>("AccountLogin/Dialog/NameField")->SetValue("  Mei  ");
+  // The refusal goes as soon as the field holds a name, and only then.
+  auto* field = harness_->Component<engine::TextField>("AccountLogin/Dialog/NameField");
+  field->SetValue("   ");
+  EXPECT_EQ(harness_->TextOf("AccountLogin/Dialog/Hint"), engine::AccountLoginDialog::kNameNeeded);
+  field->SetValue("  Mei  ");
+  EXPECT_EQ(harness_->TextOf("AccountLogin/Dialog/Hint"), "");
   ASSERT_TRUE(harness_->Tap("AccountLogin/Dialog/LogIn"));
   harness_->StepFrames(1);
   ASSERT_TRUE(answer);

@@ -185,7 +185,10 @@ TEST_F(MotionTest, LoopsRestartYoyoAndIncremental) {
     int completions = 0;
     Tween t = Tweens::Scale(T(), 2, 1.0f).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnComplete([&] { ++completions; });
     RunUntil(t0 + c.at);
-    EXPECT_NEAR(T().LocalScale().x, c.expected, 1e-3);
+    // Endless loops are idle animations: they move 30 times a second, so
+    // they may show the value of up to a thirtieth of a second before.
+    const double tolerance = c.loops < 0 ? 1.0 / 30 + 1e-3 : 1e-3;
+    EXPECT_NEAR(T().LocalScale().x, c.expected, tolerance);
     EXPECT_EQ(t.IsActive(), c.loops < 0 || c.at < c.loops * 1.0);
     EXPECT_EQ(completions, t.IsActive() ? 0 : 1);
     t.Kill();

@@ -184,4 +184,37 @@ TEST_F(TextRenderTest, WrapsAtTheRectWidthAndMeasuresLines) {
   EXPECT_EQ(label->PreferredSize().y, one.y);
 }
 
+TEST_F(TextRenderTest, WrappedLinesNeverRunPastTheWrapWidth) {
+  // Kerning and pixel rounding make a run of words drawn together a little
+  // wider than its words measured one by one; lines are measured as drawn.
+  label->SetBold(true);
+  label->SetText("Spirit Stones x323, Exp x1.2Wan, Xianyuanshi x1, Immortal Dew x9999.99Zhao");
+  for (float size : {11.f, 14.f, 16.f, 22.f, 32.f, 44.f}) {
+    label->SetFontSize(size);
+    for (float width = 120; width <= 720; width += 7) {
+      EXPECT_LE(label->PreferredSize(width).x, width) << "size " << size << ", wrapped at " << width;
+    }
+  }
+}
+
+TEST_F(TextRenderTest, TheInkRectIsWhereTheGlyphsWereDrawn) {
+  EXPECT_FALSE(label->InkRect().has_value()) << "nothing drawn yet";
+  label->SetFontSize(40);
+  label->SetAlignment(engine::Alignment::MiddleLeft);
+  h.StepFrames(1);
+  const auto ink = label->InkRect();
+  ASSERT_TRUE(ink.has_value());
+  const engine::RectF rect = label->GetTransform().LocalRect();
+  // Left-aligned and centred upright in the 600 x 200 rect, narrower than
+  // the text's measured box (no side bearings, no line gap).
+  EXPECT_NEAR(ink->x, rect.x, 4);
+  EXPECT_LE(ink->w, label->PreferredSize().x);
+  EXPECT_GT(ink->w, label->PreferredSize().x * 0.8f);
+  EXPECT_LT(ink->h, label->PreferredSize().y);
+  EXPECT_NEAR(ink->y + ink->h / 2, rect.y + rect.h / 2, 6);
+  label->SetText("");
+  h.StepFrames(1);
+  EXPECT_FALSE(label->InkRect().has_value()) << "an empty text shows nothing";
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // Pictures made ahead of their first draw: a vector sprite that states its
 // size is not rasterised when it loads, and the warm-up reads the templates
-// and rasterises their sprites at the sizes their nodes draw them.
+// of the first screens and makes their sprites at the sizes their nodes draw
+// them.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/SpriteWarmup.h"
 #include "engine/base/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TempAssets.h"
@@ -69,7 +72,7 @@ class SpriteWarmupTest : public ::testing::Test {
   void SetUp() override {
     // Drawn at twice its size by one node and at its own size by another.
     assets.Write("sprites/panel/frame.svg", Svg("40", "20"));
-    // Named by no template: the code picks it from a table.
+    // Named by no template given: a later screen's picture.
     assets.Write("sprites/icons/coin.svg", Svg("40", "20"));
     assets.Write("templates/popups/Shop.json", R"({"name": "Shop", "children": [
       {"name": "Big", "rect": {"size": [80, 40]},
@@ -81,53 +84,72 @@ class SpriteWarmupTest : public ::testing::Test {
        "components": [{"type": "Image", "properties": {"sprite": {"sprite": "sprites/panel/backdrop"}}}]}]})");
     assets.Write("sprites/panel/backdrop.svg", Svg("40", "20"));
     assets.Write("templates/rows/Broken.json", R"({"name": )");
+    assets.Write("templates/popups/Later.json", R"({"name": "Later", "rect": {"size": [40, 20]},
+      "components": [{"type": "Image", "properties": {"sprite": {"sprite": "sprites/icons/coin"}}}]})");
   }
   tolve::test::Harness harness;
   tolve::test::TempAssets assets{"warmup"};
 };
 
-TEST_F(SpriteWarmupTest, SpritesAreMadeAtTheSizesTheirNodesDrawThemTimesTheCanvasScale) {
+TEST_F(SpriteWarmupTest, TheGivenScreensSpritesBecomeTexturesAtTheSizesTheirNodesDrawThem) {
   std::vector<std::string> warnings;
   const int listener = engine::Log::AddListener([&warnings](const engine::LogLine& line) {
     if (line.level == engine::LogLevel::Warning) warnings.push_back(line.text);
   });
-  engine::SpriteWarmup warmup(0.5f);
+  engine::SpriteWarmup warmup(0.5f, {"templates/popups/Shop", "templates/rows/Broken", "templates/popups/Gone"});
   EXPECT_FALSE(warmup.Done());
   while (!warmup.Run(10s)) {
   }
   engine::Log::RemoveListener(listener);
   EXPECT_TRUE(warmup.Done());
   EXPECT_EQ(warmup.JobsDone(), warmup.JobsKnown());
-  ASSERT_EQ(warnings.size(), 1u);
+  ASSERT_EQ(warnings.size(), 2u);
   EXPECT_NE(warnings[0].find("Broken"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[1].find("Gone"), std::string::npos) << warnings[1];
 
-  // Everything is in the cache now: loading reads no file.
+  // The named sprites are loaded: asking again reads no file.
   const auto reads = Assets::FileReads();
   auto frame = Assets::LoadSprite("sprites/panel/frame");
-  auto coin = Assets::LoadSprite("sprites/icons/coin");
   auto backdrop = Assets::LoadSprite("sprites/panel/backdrop");
   EXPECT_EQ(Assets::FileReads(), reads);
-  ASSERT_TRUE(frame && coin && backdrop);
+  ASSERT_TRUE(frame && backdrop);
+  // The renderer holds their textures; their pixels are gone.
+  const engine::RenderSystem& renderer = *engine::RenderSystem::Current();
   // Twice the native size (both nodes, one by its scale) at half the canvas.
-  EXPECT_TRUE(frame->IsPrepared(1.0f));
-  EXPECT_FALSE(frame->IsPrepared(0.5f));
+  EXPECT_TRUE(renderer.HasSpriteTexture(*frame, {40, 20}));
+  EXPECT_FALSE(renderer.HasSpriteTexture(*frame, {20, 10}));
+  EXPECT_FALSE(frame->IsPrepared(1.0f));
   // Its own size at half the canvas: the stretched node's size is unknown.
-  EXPECT_TRUE(coin->IsPrepared(0.5f));
-  EXPECT_TRUE(backdrop->IsPrepared(0.5f));
+  EXPECT_TRUE(renderer.HasSpriteTexture(*backdrop, {20, 10}));
+
+  // A sprite only a later screen names is not even read.
+  Assets::LoadSprite("sprites/icons/coin");
+  EXPECT_EQ(Assets::FileReads(), reads + 1);
+}
+
+TEST_F(SpriteWarmupTest, WithoutARendererThePixelsAreMadeAndKept) {
+  engine::Runtime::Get().RemoveSystem(engine::RenderSystem::Current());
+  ASSERT_EQ(engine::RenderSystem::Current(), nullptr);
+  engine::SpriteWarmup warmup(1.0f, {"templates/popups/Later"});
+  while (!warmup.Run(10s)) {
+  }
+  auto coin = Assets::LoadSprite("sprites/icons/coin");
+  ASSERT_TRUE(coin);
+  EXPECT_TRUE(coin->IsPrepared(1.0f));
 }
 
 TEST_F(SpriteWarmupTest, ANoTimeBudgetStillDoesOneJobPerCall) {
-  engine::SpriteWarmup warmup(1.0f);
+  engine::SpriteWarmup warmup(1.0f, {"templates/popups/Shop", "templates/popups/Later"});
   std::size_t calls = 0;
   while (!warmup.Run(0us)) {
     ++calls;
     EXPECT_EQ(warmup.JobsDone(), calls);
     ASSERT_LT(calls, 100u);
   }
-  // Two templates, the listing of other sprites, four sprite jobs.
-  EXPECT_EQ(warmup.JobsDone(), 7u);
+  // Two templates and the four sprites they name.
+  EXPECT_EQ(warmup.JobsDone(), 6u);
   EXPECT_TRUE(warmup.Run(0us)) << "nothing left to do";
-  EXPECT_EQ(warmup.JobsDone(), 7u);
+  EXPECT_EQ(warmup.JobsDone(), 6u);
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ class FirstHourTest : public ::testing::Test {
   void SetUp() override {
     sandbox_.emplace("firsthour");
     dir_ = sandbox_->Dir();
-    harness_ = std::make_unique<Harness>(FullSizeScreen() ? 1080 : 540, FullSizeScreen() ? 1920 : 960);
+    const auto [width, height] = ScreenSize();
+    harness_ = std::make_unique<Harness>(width, height);
     sandbox_->ResetGameState(kNow);
     RegisterControllerComponents();
     RegisterScreenComponents();
@@ -68,6 +69,10 @@ class FirstHourTest : public ::testing::Test {
   // Tests that take screenshots draw at the full reference size; the others
   // at half of it, which draws four times faster.
   virtual bool FullSizeScreen() const { return false; }
+  // The screen's size in pixels.
+  virtual std::pair<int, int> ScreenSize() const {
+    return FullSizeScreen() ? std::pair{1080, 1920} : std::pair{540, 960};
+  }
 
   // ---- Starting the game --------------------------------------------------------
   // A returning player's record: the tutorial at (plot, step).
