@@ -6,14 +6,15 @@
 #include "screens/challenge/ChallengeListUI.h"
 #include "screens/challenge/ChallengeUI.h"
 #include "tests/layout/LayoutFixture.h"
+#include "tests/screens/duel_scenes_fixture.h"
 
 namespace tolve::test {
 namespace {
 
-class ChallengeLayout : public LayoutTest {
+class ChallengeLayout : public DuelScenes<LayoutTest> {
  protected:
   void SetUp() override {
-    LayoutTest::SetUp();
+    DuelScenes::SetUp();
     StartDemanding(1, 6, 0, [](PlayerInfo& p) { p.challengeIndex = 2; });
   }
 };
@@ -26,46 +27,18 @@ TEST_P(ChallengeLayout, TheLadder) {
 }
 
 TEST_P(ChallengeLayout, TheDuelBeforeAndDuringTheFight) {
-  const ChallengeData& opponent = GlobalConfig::ChallengeConfig.at(2);
-  Controller().ShowChallenge(opponent);
-  auto* duel = Panel<ChallengeUI>(Screens::kChallengeUI);
+  auto* duel = OpenDuel();
   ASSERT_NE(duel, nullptr);
   Seconds(0.6);
   CheckScreen("duel-ready");
-  duel->StartChallenge();
-  for (int i = 0; i < 6; ++i) {
-    duel->PlayerAttack();
-    Seconds(0.3);
-  }
-  duel->ApplyHit(0, Number(opponent.hp.rawValue / 3));
-  duel->PlayerAttack();
-  duel->BossAttack();
-  Seconds(0.1);
+  FightAFewHits(*duel);
   CheckScreen("duel-running");
 }
 
 TEST_P(ChallengeLayout, TheResultViews) {
-  const ChallengeData& opponent = GlobalConfig::ChallengeConfig.at(2);
-  Controller().ShowChallenge(opponent);
-  auto* duel = Panel<ChallengeUI>(Screens::kChallengeUI);
+  auto* duel = OpenDuel();
   ASSERT_NE(duel, nullptr);
-  struct View {
-    bool win;
-    std::int32_t index;
-    const char* name;
-  };
-  for (const View& v : {View{true, 2, "result-first-win"}, View{true, 5, "result-win-again"},
-                        View{false, 2, "result-lose"}}) {
-    DataController::Player.challengeIndex = v.index;
-    Controller().ShowChallengeResult(v.win, opponent, duel);
-    Seconds(0.6);
-    CheckScreen(v.name);
-    auto* result = Panel<Popup>(Screens::kChallengeResultUI);
-    ASSERT_NE(result, nullptr);
-    engine::Destroy(result->Owner());
-    engine::Destroy(result->Overlay());
-    harness_->StepFrames(1);
-  }
+  ForEachResultView(duel, 0.6, [this](const char* name) { CheckScreen(name); });
 }
 
 LAYOUT_WINDOWS(ChallengeLayout);

@@ -12,14 +12,15 @@
 #include "screens/challenge/ChallengeListUI.h"
 #include "screens/challenge/ChallengeUI.h"
 #include "tests/screens/FirstHourFixture.h"
+#include "tests/screens/duel_scenes_fixture.h"
 
 namespace tolve::test {
 namespace {
 
-class ChallengePictures : public FirstHourScreenshotTest {
+class ChallengePictures : public DuelScenes<FirstHourScreenshotTest> {
  protected:
   void SetUp() override {
-    FirstHourScreenshotTest::SetUp();
+    DuelScenes::SetUp();
     PlayerInfo player = ReturningPlayer();
     player.challengeIndex = 2;
     SaveAndStart(player);
@@ -41,46 +42,18 @@ TEST_F(ChallengePictures, TheList) {
 }
 
 TEST_F(ChallengePictures, TheDuelBeforeAndDuringTheFight) {
-  const ChallengeData& opponent = GlobalConfig::ChallengeConfig.at(2);
-  Controller().ShowChallenge(opponent);
-  auto* duel = Panel<ChallengeUI>(Screens::kChallengeUI);
+  auto* duel = OpenDuel();
   ASSERT_NE(duel, nullptr);
   Seconds(0.5);
   Picture("duel-ready");
-  duel->StartChallenge();
-  // A few hits each way, one projectile of each still in the air.
-  for (int i = 0; i < 6; ++i) {
-    duel->PlayerAttack();
-    Seconds(0.3);
-  }
-  duel->ApplyHit(0, Number(opponent.hp.rawValue / 3));
-  duel->PlayerAttack();
-  Seconds(0.1);
+  FightAFewHits(*duel);
   Picture("duel-running");
 }
 
 TEST_F(ChallengePictures, TheResultViews) {
-  const ChallengeData& opponent = GlobalConfig::ChallengeConfig.at(2);
-  Controller().ShowChallenge(opponent);
-  auto* duel = Panel<ChallengeUI>(Screens::kChallengeUI);
+  auto* duel = OpenDuel();
   ASSERT_NE(duel, nullptr);
-  struct View {
-    bool win;
-    std::int32_t index;
-    const char* name;
-  };
-  for (const View& v : {View{true, 2, "result-first-win"}, View{true, 5, "result-win-again"},
-                        View{false, 2, "result-lose"}}) {
-    DataController::Player.challengeIndex = v.index;
-    Controller().ShowChallengeResult(v.win, opponent, duel);
-    Seconds(0.5);
-    Picture(v.name);
-    auto* result = Panel<Popup>(Screens::kChallengeResultUI);
-    ASSERT_NE(result, nullptr);
-    engine::Destroy(result->Owner());
-    engine::Destroy(result->Overlay());
-    harness_->StepFrames(1);
-  }
+  ForEachResultView(duel, 0.5, [this](const char* name) { Picture(name); });
 }
 
 }  // namespace

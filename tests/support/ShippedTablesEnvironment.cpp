@@ -1,7 +1,8 @@
-// The layout tests run on the shipped tables. They are read once before the
-// first test of the process, so a test can pick rows (the realm that opens a
-// trip, an area's enemies) before its game starts (CTest runs each test in
-// a process of its own).
+// The screen and layout tests run on the shipped tables. They are read once
+// before the first test of the process, so a test that looks at a table
+// before its fixture starts the game scene (the realm that opens a trip, an
+// area's enemies) sees the same rows whichever tests ran before it (CTest
+// runs each test in a process of its own).
 
 #include <gtest/gtest.h>
 
