@@ -18,6 +18,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/TextFormat.h"
 #include "engine/core/Application.h"
+#include "engine/input/Input.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -63,6 +64,7 @@ void GameController::OnCreate() {
   tutorialHighlights.clear();
   FindSceneObjects();
   mainClicked_ = engine::Subscription(DataController::MainClicked, [this] { OnMainClicked(); });
+  backPressed_ = engine::Subscription(engine::Input::BackPressed(), [this] { OnBackKey(); });
   running_ = true;
 }
 
@@ -183,6 +185,7 @@ void GameController::StoreExitTimeAndSave() {
 
 void GameController::OnDestroy() {
   mainClicked_.Reset();
+  backPressed_.Reset();
   if (frameEndHook_ != 0) {
     engine::Runtime::Get().RemoveFrameEndHook(frameEndHook_);
     frameEndHook_ = 0;

@@ -1,8 +1,9 @@
 #pragma once
 // GameController: the component of the game scene that drives the game.
 //
-// When it is created it sets the frame rate and keeps the screen awake,
-// loads the config tables and the saved state, starts the main loop, and
+// When it is created it sets the frame rate and asks to keep the screen
+// awake (which a phone does and a desktop does not: see WindowedApp), loads
+// the config tables and the saved state, starts the main loop, and
 // finds the safe area and the debug console on the main canvas. In its
 // first frame it applies the sound switches and, a frame later, plays the
 // background music and opens the first screen (the first-run narration on
@@ -18,8 +19,9 @@
 // and one log line name the table, the cell and the field type; the save
 // file is not opened and nothing else runs.
 //
-// The same class carries the screen openers (GameControllerOpeners.cpp) and
-// the tutorial highlight chain (GameControllerTutorial.cpp).
+// The same class carries the screen openers (GameControllerOpeners.cpp),
+// the tutorial highlight chain (GameControllerTutorial.cpp) and the Back
+// key, which closes the panel in front (GameControllerBackKey.cpp).
 
 #include <cstddef>
 #include <cstdint>
@@ -127,6 +129,10 @@ class GameController : public engine::Component {
   void SetTutorialSmoothness(float value);
   std::size_t TutorialHighlightCount() const { return tutorialHighlights.size(); }
 
+  // ---- The Back key (GameControllerBackKey.cpp) --------------------------------
+  // The open panel drawn in front of the others in the safe area, or null.
+  Popup* FrontPanel() const;
+
   // ---- State ----------------------------------------------------------------------
   // The config tables and the saved state are loaded and the loop runs.
   bool IsRunning() const { return running_; }
@@ -163,6 +169,9 @@ class GameController : public engine::Component {
   void ShowCurrencyNotice(const Currency& amount, bool gain);
   void StoreExitTimeAndSave();
 
+  // The Back key was pressed.
+  void OnBackKey();
+
   static inline engine::Ref<GameController> SharedInstance;
 
   std::vector<Highlight> tutorialHighlights;
@@ -170,6 +179,7 @@ class GameController : public engine::Component {
   float secondTimer = 1.0f;
   float noticeTimer = 0.5f;
   engine::Subscription mainClicked_;
+  engine::Subscription backPressed_;
   int frameEndHook_ = 0;
   engine::Tween softnessTween_;
   bool running_ = false;

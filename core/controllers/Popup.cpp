@@ -7,8 +7,10 @@
 #include "core/state/DataController.h"
 #include "engine/base/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 #include "engine/motion/Animator.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 
@@ -58,6 +60,21 @@ void Popup::Close() {
   }
   FadeOutOverlay();
   StartTask(DestroyLater());
+}
+
+void Popup::AddBackControl(engine::Button* control) {
+  if (control) backControls_.emplace_back(control);
+}
+
+bool Popup::OnBackKey() {
+  if (!IsOpen()) return false;
+  for (const engine::Ref<engine::Button>& ref : backControls_) {
+    engine::Button* control = ref.Get();
+    if (!control || !control->IsInteractable() || !engine::Input::TapWouldReach(control->Owner())) continue;
+    control->Click();
+    return IsClosing();
+  }
+  return false;
 }
 
 void Popup::BlockInput() {

@@ -13,14 +13,28 @@
 // virtual; a panel that has something to do when it closes (raise
 // DataController::PopupClosed, run its own callback) overrides OnClosing,
 // which runs once, first.
+//
+// The Back key (Escape on a desktop) reaches the panel in front through
+// OnBackKey, which presses the panel's close control exactly as a tap on it
+// would, so the panel closes by its own path (its sound, its callbacks, the
+// closing of what it belongs to). It does so only while that control is
+// shown and a tap could reach it: a panel whose close control is hidden (a
+// duel under way) or covered (a video, the tutorial's overlay) stays, and
+// so does a panel without one. A panel that closes another way (a tap
+// anywhere) overrides OnBackKey.
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
+
+namespace engine {
+class Button;
+}  // namespace engine
 
 namespace TOLVE {
 
@@ -45,6 +59,10 @@ class Popup : public engine::Component {
   // See above; a second call does nothing.
   void Close();
 
+  // The Back key while this panel is in front (see above). True when it
+  // closed the panel (or began to).
+  virtual bool OnBackKey();
+
   bool IsOpen() const { return opened_ && !closing_; }
   bool IsClosing() const { return closing_; }
   // The overlay while it exists, else null.
@@ -53,6 +71,9 @@ class Popup : public engine::Component {
  protected:
   // Runs once, at the start of the first Close.
   virtual void OnClosing() {}
+  // A control the Back key presses: the panel's close control. Of several,
+  // the first that can be pressed at the time is.
+  void AddBackControl(engine::Button* control);
   void OnDestroy() override;
 
  private:
@@ -62,6 +83,7 @@ class Popup : public engine::Component {
   engine::Task DestroyLater();
 
   engine::Ref<engine::SceneObject> overlay_;
+  std::vector<engine::Ref<engine::Button>> backControls_;
   std::function<void()> onClosed_;
   bool opened_ = false;
   bool closing_ = false;

@@ -1,10 +1,11 @@
 #include "core/controllers/ServiceSettings.h"
 
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "core/GameVariables.h"
 #include "core/state/SavePath.h"
 #include "engine/assets/Assets.h"
+#include "engine/base/Environment.h"
 #include "engine/base/Log.h"
 
 namespace TOLVE {
@@ -26,8 +27,8 @@ nlohmann::json ReadSettings() {
 }
 
 // The environment's value when set, else the settings' text (else empty).
-std::string Value(const nlohmann::json& section, const char* key, const char* environment) {
-  if (const char* v = std::getenv(environment); v && *v) return v;
+std::string Value(const nlohmann::json& section, const char* key, const engine::EnvironmentVariable& environment) {
+  if (auto v = engine::Environment::Text(environment)) return *v;
   if (section.is_object() && section.contains(key) && section[key].is_string()) return section[key].get<std::string>();
   engine::Log::Warning(std::string("service setting '") + key + "' is missing");
   return {};
@@ -41,14 +42,14 @@ nlohmann::json Section(const nlohmann::json& all, const char* name) {
 
 AdSettings ServiceSettings::Ads() {
   const nlohmann::json ads = Section(ReadSettings(), "ads");
-  return {Value(ads, "appId", "TOLVE_AD_APP_ID"), Value(ads, "appKey", "TOLVE_AD_APP_KEY"),
-          Value(ads, "placementId", "TOLVE_AD_PLACEMENT_ID")};
+  return {Value(ads, "appId", Variables::kAdAppId), Value(ads, "appKey", Variables::kAdAppKey),
+          Value(ads, "placementId", Variables::kAdPlacementId)};
 }
 
 AccountSettings ServiceSettings::Account() {
   const nlohmann::json account = Section(ReadSettings(), "account");
-  return {Value(account, "clientId", "TOLVE_ACCOUNT_CLIENT_ID"),
-          Value(account, "clientToken", "TOLVE_ACCOUNT_CLIENT_TOKEN")};
+  return {Value(account, "clientId", Variables::kAccountClientId),
+          Value(account, "clientToken", Variables::kAccountClientToken)};
 }
 
 engine::StoreAccountOptions ServiceSettings::AccountOptions() {

@@ -2,8 +2,8 @@
 // The settings of the outside services: the advertising app id, key and
 // rewarded-video placement, and the store-account client id and token.
 // They are read at start-up from the settings asset, and each can be
-// replaced by an environment variable (a build for the store sets its own);
-// they never appear in code or in the log.
+// replaced by an environment variable (core/GameVariables.h; a build for the
+// store sets its own); they never appear in code or in the log.
 
 #include <string>
 #include <string_view>

@@ -1,21 +1,30 @@
 #include "core/state/SavePath.h"
 
-#include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "core/GameVariables.h"
+#include "engine/base/Environment.h"
 
 namespace TOLVE {
 
 namespace {
-const char* NonEmptyEnv(const char* name) {
-  const char* value = std::getenv(name);
-  return (value != nullptr && *value != '\0') ? value : nullptr;
+std::filesystem::path& Override() {
+  static std::filesystem::path file;
+  return file;
 }
 }  // namespace
 
+void SetSavePathOverride(std::filesystem::path file) { Override() = std::move(file); }
+
 std::filesystem::path DefaultSavePath() {
-  if (const char* path = NonEmptyEnv("TOLVE_SAVE_PATH")) return path;
-  if (const char* data = NonEmptyEnv("XDG_DATA_HOME")) return std::filesystem::path(data) / "tolve" / "save.db";
-  if (const char* home = NonEmptyEnv("HOME"))
-    return std::filesystem::path(home) / ".local" / "share" / "tolve" / "save.db";
+  if (!Override().empty()) return Override();
+  if (auto path = engine::Environment::Text(Variables::kSavePath)) return *path;
+  if (auto data = engine::Environment::Text(Variables::kDataHome))
+    return std::filesystem::path(*data) / "tolve" / "save.db";
+  if (auto home = engine::Environment::System("HOME"))
+    return std::filesystem::path(*home) / ".local" / "share" / "tolve" / "save.db";
   // No home folder at all: the working folder.
   return std::filesystem::path("tolve-save.db");
 }

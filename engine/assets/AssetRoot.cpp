@@ -1,21 +1,80 @@
 #include "engine/assets/AssetRoot.h"
 
+#include <SDL.h>
+
 #include <algorithm>
-#include <cstdlib>
 #include <system_error>
+#include <utility>
+
+#include "engine/base/EngineVariables.h"
+#include "engine/base/Environment.h"
 
 namespace engine {
 
-#ifndef TOLVE_DEFAULT_ASSET_DIR
-#define TOLVE_DEFAULT_ASSET_DIR "assets"
+// The installed data folder relative to the program's folder; the build
+// sets it from its install layout.
+#ifndef TOLVE_INSTALLED_ASSET_DIR
+#define TOLVE_INSTALLED_ASSET_DIR "../share/tolve"
 #endif
 
-std::filesystem::path AssetRoot() {
-  const char* env = std::getenv("TOLVE_ASSETS");
-  std::filesystem::path root = (env && *env) ? std::filesystem::path(env) : std::filesystem::path(TOLVE_DEFAULT_ASSET_DIR);
+namespace {
+
+std::filesystem::path& Override() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
+// The program's own folder (it does not move while the program runs), or
+// empty when the system cannot tell.
+const std::filesystem::path& ProgramFolder() {
+  static const std::filesystem::path folder = [] {
+    std::filesystem::path out;
+    if (char* base = SDL_GetBasePath()) {
+      out = base;
+      SDL_free(base);
+    }
+    return out;
+  }();
+  return folder;
+}
+
+std::filesystem::path Absolute(const std::filesystem::path& folder) {
   std::error_code ec;
-  std::filesystem::path canonical = std::filesystem::canonical(root, ec);
-  return ec ? root : canonical;
+  std::filesystem::path canonical = std::filesystem::canonical(folder, ec);
+  return ec ? folder : canonical;
+}
+
+bool IsFolder(const std::filesystem::path& folder) {
+  std::error_code ec;
+  return std::filesystem::is_directory(folder, ec);
+}
+
+}  // namespace
+
+void SetAssetRootOverride(std::filesystem::path folder) { Override() = std::move(folder); }
+
+AssetRootSearch SearchAssetRoot() {
+  AssetRootSearch search;
+  auto chosen = [&search](const std::filesystem::path& folder) {
+    search.looked.push_back(folder);
+    if (IsFolder(folder)) search.found = Absolute(folder);
+    return search;
+  };
+  if (!Override().empty()) return chosen(Override());
+  if (auto folder = Environment::Text(Variables::kAssets)) return chosen(*folder);
+  const std::filesystem::path& program = ProgramFolder();
+  if (program.empty()) return chosen("assets");
+  for (const std::filesystem::path& folder :
+       {program / "assets", (program / TOLVE_INSTALLED_ASSET_DIR).lexically_normal()}) {
+    search.looked.push_back(folder);
+    if (!search.found && IsFolder(folder)) search.found = Absolute(folder);
+  }
+  return search;
+}
+
+std::filesystem::path AssetRoot() {
+  AssetRootSearch search = SearchAssetRoot();
+  return search.found ? *search.found : search.looked.front();
 }
 
 bool IsSafeAssetPath(std::string_view relative) {

@@ -12,7 +12,8 @@ class Application {
  public:
   static void SetTargetFrameRate(int framesPerSecond);
   static int TargetFrameRate();
-  // Keep the screen from dimming or locking while the game runs.
+  // Asks to keep the screen from dimming or locking while the game runs;
+  // whether the platform does is its own choice (WindowedApp).
   static void SetScreenNeverSleep(bool never);
   static bool ScreenNeverSleep();
 

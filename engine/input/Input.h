@@ -3,6 +3,7 @@
 // that went down while no other was down. Read any time during a frame; the
 // input system updates it at the start of each frame.
 
+#include "engine/base/Event.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -25,6 +26,15 @@ class Input {
   // The object the pointer would hit at a screen point (the topmost raycast
   // target in draw order), or null.
   static SceneObject* Raycast(Vec2 screenPoint);
+  // True when a tap at the centre of the object's rect would go to it: the
+  // object is shown and nothing in front of it (another panel, a full-screen
+  // video, the tutorial overlay outside its holes) takes the tap.
+  static bool TapWouldReach(const SceneObject* target);
+
+  // The Back key: Escape on a desktop, the Back button of a phone. Raised
+  // once a press, at the start of the frame, when no text field has the
+  // keyboard (a focused field takes the key to let go of the keyboard).
+  static Event<>& BackPressed();
 };
 
 }  // namespace engine

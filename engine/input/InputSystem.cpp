@@ -258,7 +258,11 @@ void InputSystem::BeforeUpdate() {
     if (KeyboardReceiver* r = KeyboardFocus::Get()) r->OnTextInput(t.text);
   }
   for (const KeyEvent& k : keys) {
-    if (KeyboardReceiver* r = KeyboardFocus::Get()) r->OnKey(k.key);
+    if (KeyboardReceiver* r = KeyboardFocus::Get()) {
+      r->OnKey(k.key);
+    } else if (k.key == KeyEvent::Key::Escape || k.key == KeyEvent::Key::Back) {
+      Input::BackPressed().Raise();
+    }
   }
 }
 
@@ -280,6 +284,18 @@ int Input::PointersHeld() { return gPrimary.heldCount; }
 SceneObject* Input::Raycast(Vec2 screenPoint) {
   UiLayout::Run();
   return RaycastAt(screenPoint);
+}
+
+bool Input::TapWouldReach(const SceneObject* target) {
+  if (!Usable(target)) return false;
+  UiLayout::Run();
+  SceneObject* hit = RaycastAt(target->GetTransform().WorldBounds().Center());
+  return hit && Nearest(hit, HasPressHandler) == target;
+}
+
+Event<>& Input::BackPressed() {
+  static Event<> pressed;
+  return pressed;
 }
 
 }  // namespace engine

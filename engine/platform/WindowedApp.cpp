@@ -1,16 +1,22 @@
 #include "engine/platform/WindowedApp.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/assets/AssetRoot.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/base/EngineVariables.h"
+#include "engine/base/Environment.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/core/FramePacing.h"
@@ -32,6 +38,29 @@ void SetWindow(SDL_Window* window) { gWindow = window; }
 }  // namespace sdl
 
 namespace {
+
+// Whether the game's wish to keep the screen awake is honoured (see the header).
+#if defined(__ANDROID__) || defined(__IPHONEOS__)
+constexpr bool kScreenMayStayAwake = true;
+#else
+constexpr bool kScreenMayStayAwake = false;
+#endif
+
+void SetWindowIcon(SDL_Window* window, const std::string& asset) {
+  if (asset.empty()) return;
+  const std::optional<std::filesystem::path> file = ResolveAssetFile(asset);
+  if (!file) {
+    Log::Warning("no window icon at '" + asset + "'");
+    return;
+  }
+  SDL_Surface* icon = IMG_Load(file->c_str());
+  if (!icon) {
+    Log::Warning("the window icon '" + asset + "' cannot be read: " + IMG_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
 
 // Window coordinates (y down) to screen pixels (y up), honouring high-DPI
 // windows whose pixel size differs from their window size.
@@ -112,6 +141,8 @@ class EventPump {
         InputQueue::Push(TextEvent{e.text.text});
         break;
       case SDL_KEYDOWN:
+        // A held Escape or Back goes back once, not once per repeat.
+        if (e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) break;
         switch (e.key.keysym.sym) {
           case SDLK_BACKSPACE: InputQueue::Push(KeyEvent{KeyEvent::Key::Backspace}); break;
           case SDLK_RETURN:
@@ -157,6 +188,8 @@ void WindowedApp::ShowMessage(const std::string& title, const std::string& text)
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
 }
 
+bool WindowedApp::ScreenSaverEnabled() { return SDL_IsScreenSaverEnabled() == SDL_TRUE; }
+
 struct WindowedApp::Impl {
   SDL_Window* window = nullptr;
   std::unique_ptr<EventPump> pump;
@@ -169,6 +202,7 @@ struct WindowedApp::Impl {
   bool sleepBlocked = false;
   bool audioPaused = false;
   bool frameLog = false;
+  int maxFrames = 0;  // the application quits after this many frames (0: never)
   double logFrom = 0;
   Counts counts, logged;
 
@@ -207,7 +241,8 @@ WindowedApp::~WindowedApp() { Close(); }
 WindowedApp::Counts WindowedApp::GetCounts() const { return impl_->counts; }
 
 bool WindowedApp::Open(const WindowConfig& config, const std::function<void()>& boot) {
-  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+  // SDL keeps the screen awake from the start unless told otherwise.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, kScreenMayStayAwake ? "0" : "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     Log::Error(std::string("could not start the video system: ") + SDL_GetError());
     return false;
@@ -222,6 +257,7 @@ bool WindowedApp::Open(const WindowConfig& config, const std::function<void()>& 
   Impl& m = *impl_;
   m.window = window;
   SDL_SetWindowMinimumSize(window, config.minWidth, config.minHeight);
+  SetWindowIcon(window, config.icon);
   sdl::SetWindow(window);
   UpdateScreenSize(window);
   // Text input (and a phone's on-screen keyboard) only while a field has focus.
@@ -237,8 +273,8 @@ bool WindowedApp::Open(const WindowConfig& config, const std::function<void()>& 
       SDL_PushEvent(&e);
     });
   }
-  const char* log = std::getenv("TOLVE_FRAME_LOG");
-  m.frameLog = log && std::string_view(log) == "1";
+  m.frameLog = Environment::Flag(Variables::kFrameLog);
+  m.maxFrames = config.maxFrames;
 
   boot();
 
@@ -263,7 +299,7 @@ bool WindowedApp::Step() {
     else SDL_StopTextInput();
   }
 
-  if (Application::ScreenNeverSleep() != m.sleepBlocked) {
+  if (kScreenMayStayAwake && Application::ScreenNeverSleep() != m.sleepBlocked) {
     m.sleepBlocked = Application::ScreenNeverSleep();
     if (m.sleepBlocked) SDL_DisableScreenSaver();
     else SDL_EnableScreenSaver();
@@ -286,6 +322,7 @@ bool WindowedApp::Step() {
   Runtime& runtime = Runtime::Get();
   runtime.Frame(times.game, times.real, times.waited);
   ++m.counts.frames;
+  if (m.maxFrames > 0 && m.counts.frames >= static_cast<std::uint64_t>(m.maxFrames)) Application::NotifyQuit();
   if (RenderSystem* renderer = RenderSystem::Current()) {
     const auto presented = renderer->GetStats().framesPresented;
     if (presented > 0 && m.counts.presented == 0 && m.frameLog) {
@@ -294,7 +331,9 @@ bool WindowedApp::Step() {
     }
     m.counts.presented = presented;
   }
-  m.clock.Plan(runtime.NextFrameIn(), 1.0 / Application::TargetFrameRate());
+  // A run of a set number of frames plays them at the full rate, still
+  // screen or not, so that it ends in a known time.
+  m.clock.Plan(m.maxFrames > 0 ? 0.0 : runtime.NextFrameIn(), 1.0 / Application::TargetFrameRate());
   m.LogCounts(m.Now());
   return !Application::QuitRequested();
 }

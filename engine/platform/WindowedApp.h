@@ -3,6 +3,12 @@
 // the target frame rate, with window and phone life-cycle events mapped to
 // application pause and quit.
 //
+// Whether the game may keep the screen awake (Application::
+// SetScreenNeverSleep) is a choice of the platform, made here only: a phone
+// keeps its screen on while the game is in front; a desktop keeps the
+// screen saver the user set, so a game left open lets the computer lock and
+// sleep.
+//
 // One frame is one call of Step: it takes the events that have come, runs
 // the game's frame and shows the picture when something was drawn. Between
 // frames WaitForNextFrame sleeps on input until the runtime's next work is
@@ -23,6 +29,12 @@ struct WindowConfig {
   std::string title = "Tolve";
   int width = 540;
   int height = 960;
+  // The window's icon: an asset path with its extension (an SVG is drawn at
+  // its own size); none when empty or missing.
+  std::string icon;
+  // Quit after this many frames, played at the full frame rate (a still
+  // screen does not slow them); 0 runs until the application quits.
+  int maxFrames = 0;
   // The smallest the player can make the window: a quarter of the canvas's
   // reference size on each side. The layout checks lay every screen out at
   // this size too, so nothing overflows or overlaps there either.
@@ -39,6 +51,8 @@ class WindowedApp {
   // A message box with one button, shown before (or without) the window; it
   // shows nothing where there is no display.
   static void ShowMessage(const std::string& title, const std::string& text);
+  // Whether the system's screen saver may start now (while a window is open).
+  static bool ScreenSaverEnabled();
 
   WindowedApp();
   ~WindowedApp();
@@ -56,8 +70,9 @@ class WindowedApp {
   // Closes the window and shuts the engine down.
   void Close();
 
-  // Counts since the window opened, for the frame log (TOLVE_FRAME_LOG=1
-  // writes them to the log every five seconds).
+  // Counts since the window opened, for the frame log (TOLVE_FRAME_LOG=1,
+  // engine/base/EngineVariables.h, writes them to the log every five
+  // seconds).
   struct Counts {
     std::uint64_t frames = 0;     // frames run
     std::uint64_t presented = 0;  // pictures shown

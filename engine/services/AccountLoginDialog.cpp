@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 #include "engine/services/StoreAccountService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -30,6 +31,10 @@ void AccountLoginDialog::OnCreate() {
     });
   }
   if (hint) hint->SetText({});
+  backListener_ = Input::BackPressed().Add([this] {
+    if (cancelButton && cancelButton->IsInteractable()) cancelButton->Click();
+    else Cancel();
+  });
 }
 
 void AccountLoginDialog::SubmitLogin() {
@@ -52,6 +57,7 @@ void AccountLoginDialog::Cancel() {
 }
 
 void AccountLoginDialog::OnDestroy() {
+  Input::BackPressed().Remove(backListener_);
   if (loginButton) loginButton->RemoveListener(loginListener_);
   if (cancelButton) cancelButton->RemoveListener(cancelListener_);
   if (nameField) {

@@ -3,7 +3,8 @@
 // and a cancel button, on a canvas of its own above the game. Built from
 // its template by the service; it answers the service once (log in with a
 // name, or cancel) and then goes away. Going away any other way counts as
-// cancelling.
+// cancelling. Escape (a phone's Back key) presses Cancel, as a tap on it
+// does; while the name field has the keyboard the key first lets go of it.
 
 #include <string_view>
 
@@ -38,7 +39,7 @@ class AccountLoginDialog : public Component {
 
  private:
   bool answered_ = false;
-  ListenerId loginListener_ = 0, cancelListener_ = 0, submitListener_ = 0, changeListener_ = 0;
+  ListenerId loginListener_ = 0, cancelListener_ = 0, submitListener_ = 0, changeListener_ = 0, backListener_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/services/RewardedVideoService.h"
 
-#include <cstdlib>
 #include <exception>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -8,6 +7,8 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
+#include "engine/base/EngineVariables.h"
+#include "engine/base/Environment.h"
 #include "engine/base/Log.h"
 #include "engine/core/Component.h"
 #include "engine/core/MainThreadQueue.h"
@@ -41,23 +42,6 @@ struct State {
 State& S() {
   static State state;
   return state;
-}
-
-bool EnvFlag(const char* name) {
-  const char* v = std::getenv(name);
-  return v && std::string_view(v) == "1";
-}
-
-std::optional<float> EnvSeconds(const char* name) {
-  const char* v = std::getenv(name);
-  if (!v || !*v) return std::nullopt;
-  char* end = nullptr;
-  const float seconds = std::strtof(v, &end);
-  if (end == v || *end != '\0' || !(seconds >= 0)) {
-    Log::Warning(std::string("rewarded video: ") + name + " is not a number of seconds; ignored");
-    return std::nullopt;
-  }
-  return seconds;
 }
 
 void Trace(const std::string& line) {
@@ -137,11 +121,11 @@ std::string RewardedVideoInfo::ToJson() const {
 
 RewardedVideoOptions RewardedVideoOptions::FromEnvironment() {
   RewardedVideoOptions o;
-  o.failInit = EnvFlag("TOLVE_AD_INIT_FAIL");
-  o.noFill = EnvFlag("TOLVE_AD_NO_FILL");
-  o.duplicateReward = EnvFlag("TOLVE_AD_DUPLICATE_REWARD");
-  if (EnvFlag("TOLVE_AD_EARLY_REWARD")) o.rewardAtSeconds = kEarlyRewardSeconds;
-  if (auto at = EnvSeconds("TOLVE_AD_REWARD_AT")) o.rewardAtSeconds = *at;
+  o.failInit = Environment::Flag(Variables::kAdInitFail);
+  o.noFill = Environment::Flag(Variables::kAdNoFill);
+  o.duplicateReward = Environment::Flag(Variables::kAdDuplicateReward);
+  if (Environment::Flag(Variables::kAdEarlyReward)) o.rewardAtSeconds = kEarlyRewardSeconds;
+  if (auto at = Environment::Seconds(Variables::kAdRewardAt)) o.rewardAtSeconds = *at;
   return o;
 }
 

@@ -11,14 +11,9 @@
 // Every result comes later on the main thread, never inside the call that
 // asked; events reach their listeners in the order they were added.
 //
-// Switches for tests and manual checks, read from the environment (or set
-// with SetOptions):
-//   TOLVE_AD_INIT_FAIL=1        initialisation fails
-//   TOLVE_AD_NO_FILL=1          no video is ever loaded
-//   TOLVE_AD_REWARD_AT=<s>      the reward event comes s seconds after the
-//                               video starts (instead of at its end)
-//   TOLVE_AD_EARLY_REWARD=1     the reward event comes after 3 s
-//   TOLVE_AD_DUPLICATE_REWARD=1 a second reward event follows the first
+// Switches for tests and manual checks (failed start, no fill, an early or
+// a duplicate reward) are read from the environment variables TOLVE_AD_*
+// of engine/base/EngineVariables.h, or set with SetOptions.
 
 #include <cstdint>
 #include <functional>

@@ -1,15 +1,17 @@
 #include "engine/services/StoreAccountService.h"
 
-#include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <system_error>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
+#include "engine/base/EngineVariables.h"
+#include "engine/base/Environment.h"
 #include "engine/base/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/SceneObject.h"
@@ -120,10 +122,10 @@ void StoreAccountService::Init(const StoreAccountOptions& options) {
   if (s.initialized) return;
   s.initialized = true;
   s.options = options;
-  const char* override = std::getenv("TOLVE_ACCOUNT_PATH");
-  s.file = override && *override ? fs::path(override) : options.accountFile;
+  const std::optional<std::string> file = Environment::Text(Variables::kAccountPath);
+  s.file = file ? fs::path(*file) : options.accountFile;
   Trace("initialised");
-  if (const char* out = std::getenv("TOLVE_SIGN_OUT"); out && std::string_view(out) == "1") SignOut();
+  if (Environment::Flag(Variables::kSignOut)) SignOut();
 }
 
 bool StoreAccountService::IsInitialized() { return S().initialized; }

@@ -54,6 +54,7 @@ void LianDanLuUI::OnCreate() {
   Listen(upgradeButton, &LianDanLuUI::OnUpgrade);
   Listen(fireButton, &LianDanLuUI::OnUseFire);
   if (engine::Button* b = closeButton.Get()) listeners.emplace_back(closeButton, b->AddListener([this] { Close(); }));
+  AddBackControl(closeButton.Get());
   PriceButton::FollowBalances(balances_, [this](const std::string& currency) {
     if (hasData && Shown(data, currency)) Refresh();
   });

@@ -22,6 +22,7 @@ namespace TOLVE {
 void AttributeUI::OnCreate() {
   if (engine::Button* b = changeButton.Get()) changeListener = b->AddListener([this] { OnChangeAttributeClick(); });
   if (engine::Button* b = closeButton.Get()) closeListener = b->AddListener([this] { Close(); });
+  AddBackControl(closeButton.Get());
   // The pills and stones held change the price texts and the button's look.
   PriceButton::FollowBalances(balances_, [this](const std::string& currency) {
     if (currency == Ids::kRerollCurrency || currency == Ids::kLingshi) ShowCosts();

@@ -22,6 +22,7 @@ void BonusOfferUI::OnCreate() {
       panel->Close();
     });
   }
+  AddBackControl(closeButton.Get());
 }
 
 void BonusOfferUI::OnButtonClick() {

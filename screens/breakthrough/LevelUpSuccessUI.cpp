@@ -11,6 +11,7 @@ namespace TOLVE {
 
 void LevelUpSuccessUI::OnCreate() {
   if (closeButton) closeButton->AddListener([this] { Close(); });
+  AddBackControl(closeButton.Get());
 }
 
 void LevelUpSuccessUI::Setup(std::string realmName, std::function<void()> callback) {

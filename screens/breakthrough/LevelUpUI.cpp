@@ -70,11 +70,16 @@ void LevelUpUI::Strike() {
   if (AudioController* audio = AudioController::Instance()) audio->PlaySfx(SfxType::levelup);
 }
 
+bool LevelUpUI::MayCutShort() const { return !done && strikesLeft <= kTappableAt && PanelInput::IsTopmost(*this); }
+
 void LevelUpUI::OnUpdate(float) {
-  if (done || strikesLeft > kTappableAt) return;
-  if (!engine::Input::PointerDownThisFrame()) return;
-  if (!PanelInput::IsTopmost(*this)) return;
+  if (engine::Input::PointerDownThisFrame() && MayCutShort()) FinishScreen();
+}
+
+bool LevelUpUI::OnBackKey() {
+  if (!MayCutShort()) return false;
   FinishScreen();
+  return true;
 }
 
 void LevelUpUI::FinishScreen() {

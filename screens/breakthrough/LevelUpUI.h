@@ -1,8 +1,9 @@
 #pragma once
 // LevelUpUI: the break-through screen. Nine lightning strikes fall, one a
 // second, on the meditating figure over a turning background. From the
-// third strike on a tap cuts it short; otherwise it ends right after the
-// ninth. Either way the completion runs once and the screen closes.
+// third strike on a tap (or the Back key) cuts it short; otherwise it ends
+// right after the ninth. Either way the completion runs once and the screen
+// closes.
 
 #include <cstdint>
 #include <functional>
@@ -35,6 +36,8 @@ class LevelUpUI : public Popup, public LevelUpPanel {
   std::int32_t StrikesLeft() const { return strikesLeft; }
   bool IsDone() const { return done; }
 
+  bool OnBackKey() override;
+
  protected:
   void OnCreate() override;
   void OnUpdate(float dt) override;
@@ -44,6 +47,8 @@ class LevelUpUI : public Popup, public LevelUpPanel {
   engine::Task Strikes();
   void Strike();
   void FinishScreen();
+  // A tap or the key may end the screen now.
+  bool MayCutShort() const;
 
   std::function<void()> onDone;
   std::int32_t strikesLeft = kStrikes;

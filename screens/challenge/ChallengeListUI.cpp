@@ -20,6 +20,7 @@ void ChallengeListUI::OnCreate() {
       panel->Close();
     });
   }
+  AddBackControl(closeButton.Get());
 }
 
 void ChallengeListUI::OnShow() { BuildRows(); }

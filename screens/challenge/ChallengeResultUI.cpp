@@ -40,6 +40,10 @@ void ChallengeResultUI::OnCreate() {
   listen(videoRewardButton.Get(), &ChallengeResultUI::GetVideoReward);
   listen(loseCloseButton.Get(), &ChallengeResultUI::Close);
   listen(winAgainCloseButton.Get(), &ChallengeResultUI::Close);
+  // A first win has no close control: the reward is taken with one of its
+  // two buttons.
+  AddBackControl(loseCloseButton.Get());
+  AddBackControl(winAgainCloseButton.Get());
 }
 
 void ChallengeResultUI::Setup(bool win, const ChallengeData& opponent, Popup* duel) {

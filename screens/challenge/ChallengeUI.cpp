@@ -53,6 +53,7 @@ void ChallengeUI::OnCreate() {
       duel->Close();
     });
   }
+  AddBackControl(closeButton.Get());
 }
 
 void ChallengeUI::OnShow() { DataController::CurrentPopup = PopupType::Challenge; }

@@ -9,7 +9,10 @@ namespace TOLVE {
 
 void QuantityPopup::OnCreate() {
   buttons_.Add(confirmButton.Get(), [this] { OnConfirmClick(); });
-  for (const auto& close : closeButtons) buttons_.Add(close.Get(), [this] { Close(); });
+  for (const auto& close : closeButtons) {
+    buttons_.Add(close.Get(), [this] { Close(); });
+    AddBackControl(close.Get());
+  }
   if (engine::Slider* slider = countSlider.Get()) {
     sliderListener_ = slider->ValueChanged().Add([this](float) { OnSilderValueChange(); });
   }

@@ -6,7 +6,7 @@
 // down and kept within that range, is the chosen count, shown in the
 // popup's texts whenever it moves. The confirm button deals the chosen count
 // (nothing at 0) and closes the popup either way; the close buttons close
-// it without dealing. A closing popup deals nothing.
+// it without dealing, as the Back key does. A closing popup deals nothing.
 
 #include <cstdint>
 #include <vector>

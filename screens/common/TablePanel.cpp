@@ -10,6 +10,7 @@ void TablePanel::OnCreate() {
     PlaySfx(SfxType::close);
     Close();
   });
+  AddBackControl(closeBtn.Get());
 }
 
 void TablePanel::OnDestroy() {

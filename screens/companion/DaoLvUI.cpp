@@ -19,6 +19,7 @@ void DaoLvUI::OnCreate() {
     if (AudioController* audio = AudioController::Instance()) audio->PlaySfx(SfxType::close);
     Close();
   });
+  AddBackControl(closeBtn.Get());
 }
 
 void DaoLvUI::OnDestroy() {

@@ -11,7 +11,10 @@ namespace TOLVE {
 
 void XianYuGetedUI::OnCreate() {
   openedOver_ = DataController::CurrentPopup;
-  for (const auto& close : closeButtons) buttons_.Add(close.Get(), [this] { Close(); });
+  for (const auto& close : closeButtons) {
+    buttons_.Add(close.Get(), [this] { Close(); });
+    AddBackControl(close.Get());
+  }
 }
 
 void XianYuGetedUI::OnShow() {

@@ -17,7 +17,10 @@ namespace TOLVE {
 
 void XianYuUI::OnCreate() {
   listeners_.Add(DataController::XianYuChanged, [this] { OnHoldingsChanged(); });
-  for (const auto& close : closeButtons) buttons_.Add(close.Get(), [this] { Close(); });
+  for (const auto& close : closeButtons) {
+    buttons_.Add(close.Get(), [this] { Close(); });
+    AddBackControl(close.Get());
+  }
 }
 
 void XianYuUI::SetEndScreen(PaoShangEndUI* screen) { endScreen = screen; }

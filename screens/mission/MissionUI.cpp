@@ -11,6 +11,7 @@ namespace TOLVE {
 
 void MissionUI::OnCreate() {
   if (engine::Button* b = closeButton.Get()) closeListener = b->AddListener([this] { Close(); });
+  AddBackControl(closeButton.Get());
 }
 
 void MissionUI::OnDestroy() {

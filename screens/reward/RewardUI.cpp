@@ -83,8 +83,13 @@ void RewardUI::ShowReward(RewardType rewardType, std::string id, std::string con
 
 void RewardUI::OnUpdate(float dt) {
   shownTime += dt;
-  if (shownTime <= minShowTime || closing || !engine::Input::PointerDownThisFrame()) return;
-  if (!PanelInput::IsTopmost(*this)) return;
+  if (engine::Input::PointerDownThisFrame() && PanelInput::IsTopmost(*this)) Dismiss();
+}
+
+bool RewardUI::OnBackKey() { return PanelInput::IsTopmost(*this) && Dismiss(); }
+
+bool RewardUI::Dismiss() {
+  if (shownTime <= minShowTime || closing) return false;
   closing = true;
   if (onClosed) {
     auto callback = std::move(onClosed);
@@ -92,6 +97,7 @@ void RewardUI::OnUpdate(float dt) {
     callback();
   }
   Close();
+  return true;
 }
 
 

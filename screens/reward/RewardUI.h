@@ -6,7 +6,8 @@
 // the icon and a pulsing tip.
 //
 // Half a second after it opened, the first touch (a finger already down
-// counts) closes it and runs the caller's callback, exactly once.
+// counts) or the Back key closes it and runs the caller's callback, exactly
+// once.
 
 #include <functional>
 #include <string>
@@ -41,10 +42,15 @@ class RewardUI : public Popup, public RewardPanel {
 
   float ShownTime() const { return shownTime; }
 
+  bool OnBackKey() override;
+
  protected:
   void OnUpdate(float dt) override;
 
  private:
+  // Closes the popup once it may be closed; true when it did.
+  bool Dismiss();
+
   std::function<void()> onClosed;
   bool closing = false;
   float shownTime = 0;

@@ -52,6 +52,7 @@ void SettingUI::OnCreate() {
   Listen(audioSwitch, &SettingUI::SetAudioOn);
   Listen(logButton, &SettingUI::ShowLog);
   if (engine::Button* b = closeButton.Get()) listeners.emplace_back(closeButton, b->AddListener([this] { Close(); }));
+  AddBackControl(closeButton.Get());
 }
 
 void SettingUI::OnDestroy() {

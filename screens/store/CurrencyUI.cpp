@@ -17,7 +17,13 @@ void CurrencyUI::Show(std::string title, std::string description) {
 
 void CurrencyUI::OnUpdate(float dt) {
   elapsed += dt;
-  if (elapsed > kIgnoreSeconds && !closed && engine::Input::PointerDownThisFrame() && PanelInput::IsTopmost(*this)) Close();
+  if (engine::Input::PointerDownThisFrame() && MayClose()) Close();
+}
+
+bool CurrencyUI::OnBackKey() {
+  if (!MayClose()) return false;
+  Close();
+  return true;
 }
 
 // Closing raises no popup-closed event: the store page stays the current

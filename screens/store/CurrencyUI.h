@@ -1,13 +1,14 @@
 #pragma once
 // CurrencyUI: the information popup of a store good: its name and what the
-// currency it sells is for. It closes at a press anywhere, but not during
-// its first second, so the tap that opened it cannot also close it; a press
-// still held when that second has passed closes it.
+// currency it sells is for. It closes at a press anywhere or the Back key,
+// but not during its first second, so the tap that opened it cannot also
+// close it; a press still held when that second has passed closes it.
 
 #include <string>
 
 #include "core/controllers/Popup.h"
 #include "engine/core/Object.h"
+#include "screens/common/PanelInput.h"
 
 namespace engine {
 class Text;
@@ -30,9 +31,15 @@ class CurrencyUI : public Popup {
 
   void Show(std::string title, std::string description);
 
+  bool OnBackKey() override;
+
  protected:
   void OnUpdate(float dt) override;
   void OnClosing() override;
+
+ private:
+  // The popup may be closed now by a press or the key.
+  bool MayClose() const { return elapsed > kIgnoreSeconds && !closed && PanelInput::IsTopmost(*this); }
 };
 
 }  // namespace TOLVE

@@ -16,7 +16,10 @@ namespace TOLVE {
 void PaoShangBuyQkdUI::OnCreate() {
   buttons_.Add(buyButton.Get(), [this] { OnBuyClick(); });
   buttons_.Add(videoButton.Get(), [this] { OnVideoClick(); });
-  for (const auto& close : closeButtons) buttons_.Add(close.Get(), [this] { Close(); });
+  for (const auto& close : closeButtons) {
+    buttons_.Add(close.Get(), [this] { Close(); });
+    AddBackControl(close.Get());
+  }
 }
 
 void PaoShangBuyQkdUI::OnShow() { Refresh(); }

@@ -19,7 +19,10 @@ void PaoShangEndUI::OnCreate() {
   buttons_.Add(buyButton.Get(), [this] { OnBuyClick(); });
   buttons_.Add(settleButton.Get(), [this] { OnJieSuanClick(); });
   buttons_.Add(videoButton.Get(), [this] { OnVideoClick(); });
-  for (const auto& close : closeButtons) buttons_.Add(close.Get(), [this] { Close(); });
+  for (const auto& close : closeButtons) {
+    buttons_.Add(close.Get(), [this] { Close(); });
+    AddBackControl(close.Get());
+  }
 }
 
 void PaoShangEndUI::OnShow() { Refresh(); }

@@ -12,7 +12,10 @@
 namespace TOLVE {
 
 void PaoShangEventUI::OnCreate() {
-  for (const auto& close : closeButtons) buttons_.Add(close.Get(), [this] { Close(); });
+  for (const auto& close : closeButtons) {
+    buttons_.Add(close.Get(), [this] { Close(); });
+    AddBackControl(close.Get());
+  }
 }
 
 void PaoShangEventUI::Show(std::function<void()> callback) {

@@ -6,7 +6,10 @@
 namespace TOLVE {
 
 void PaoShangPriceTagUI::OnCreate() {
-  for (const auto& close : closeButtons) buttons_.Add(close.Get(), [this] { Close(); });
+  for (const auto& close : closeButtons) {
+    buttons_.Add(close.Get(), [this] { Close(); });
+    AddBackControl(close.Get());
+  }
 }
 
 void PaoShangPriceTagUI::Show(const std::string& title, const std::string& description) {

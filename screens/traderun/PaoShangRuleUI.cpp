@@ -5,7 +5,10 @@
 namespace TOLVE {
 
 void PaoShangRuleUI::OnCreate() {
-  for (const auto& close : closeButtons) buttons_.Add(close.Get(), [this] { Close(); });
+  for (const auto& close : closeButtons) {
+    buttons_.Add(close.Get(), [this] { Close(); });
+    AddBackControl(close.Get());
+  }
 }
 
 }  // namespace TOLVE

@@ -18,7 +18,10 @@ namespace TOLVE {
 void PaoShangStartConfimUI::OnCreate() {
   buttons_.Add(startButton.Get(), [this] { OnStartClick(); });
   buttons_.Add(videoButton.Get(), [this] { OnAddYBClick(); });
-  for (const auto& close : closeButtons) buttons_.Add(close.Get(), [this] { Close(); });
+  for (const auto& close : closeButtons) {
+    buttons_.Add(close.Get(), [this] { Close(); });
+    AddBackControl(close.Get());
+  }
 }
 
 void PaoShangStartConfimUI::OnShow() { Refresh(); }

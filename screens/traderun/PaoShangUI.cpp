@@ -57,7 +57,10 @@ void PaoShangUI::OnCreate() {
   buttons_.Add(ruleBtn.Get(), [this] { OnRuleClick(); });
   buttons_.Add(addQkdBtn.Get(), [this] { OnAddQkdClick(); });
   buttons_.Add(xianyuBtn.Get(), [this] { OnXianYuClick(); });
-  for (const auto& close : closeButtons) buttons_.Add(close.Get(), [this] { Close(); });
+  for (const auto& close : closeButtons) {
+    buttons_.Add(close.Get(), [this] { Close(); });
+    AddBackControl(close.Get());
+  }
 }
 
 void PaoShangUI::OnShow() {

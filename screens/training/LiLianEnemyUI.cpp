@@ -14,6 +14,7 @@ namespace TOLVE {
 
 void LiLianEnemyUI::OnCreate() {
   if (engine::Button* close = closeBtn.Get()) closeListener_ = close->AddListener([this] { Close(); });
+  AddBackControl(closeBtn.Get());
 }
 
 void LiLianEnemyUI::OnDestroy() {

@@ -24,6 +24,7 @@ void XunBaoUI::OnCreate() {
   if (engine::Button* button = closeButton.Get()) {
     listeners_.emplace_back(closeButton, button->AddListener([this] { Close(); }));
   }
+  AddBackControl(closeButton.Get());
 }
 
 void XunBaoUI::OnDestroy() {

@@ -68,7 +68,7 @@ std::optional<fs::path> FindAsset(const std::string& name) {
   const std::string folder = name.substr(0, name.find('/'));
   if (fs::path(name).has_extension()) {
     extensions = {""};
-  } else if (folder == "sprites") {
+  } else if (folder == "sprites" || folder == "icons") {
     extensions = {".svg", ".png"};
   } else if (folder == "sounds") {
     extensions = {".wav", ".ogg"};

@@ -10,6 +10,7 @@
 #include "core/controllers/ScreenNames.h"
 #include "core/state/GameRandom.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/InputEvents.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -188,6 +189,47 @@ TEST_F(LoginTest, BecomingVisibleAgainRunsTheCheckAgain) {
   EXPECT_GE(activatedAt_, 0);
   EXPECT_EQ(engine::Runtime::Get().ActiveScene().Name(), "game");
   EXPECT_EQ(engine::Runtime::Get().ActiveScene().RootCount(), 1u);
+}
+
+// Escape (a phone's Back key) cancels the log-in dialog as its Cancel
+// does, once the name field has let go of the keyboard; during the wait
+// for the game it does nothing, and the game comes in on time.
+TEST_F(LoginTest, TheBackKeyCancelsTheLogInDialogButNotTheWait) {
+  auto press = [this] {
+    engine::InputQueue::Push(engine::KeyEvent{engine::KeyEvent::Key::Escape});
+    harness_->StepFrames(1);
+  };
+  BootLogin();
+  harness_->StepFrames(1);
+  ASSERT_TRUE(harness_->Tap(kButton));
+  ASSERT_TRUE(engine::StoreAccountService::IsLoginShowing());
+  auto* field = harness_->Component<engine::TextField>("AccountLogin/Dialog/NameField");
+  ASSERT_NE(field, nullptr);
+  field->Focus();
+  press();
+  EXPECT_FALSE(field->IsFocused());
+  EXPECT_TRUE(engine::StoreAccountService::IsLoginShowing());
+  press();
+  EXPECT_FALSE(engine::StoreAccountService::IsLoginShowing());
+  harness_->StepFrames(1);  // the answer
+  EXPECT_TRUE(Shown(kButton));
+  EXPECT_TRUE(Logged(LoginTexts::kLoginCancelled));
+  EXPECT_FALSE(Screen()->IsLoading());
+
+  // Pressed on the bare screen, the key does nothing either.
+  press();
+  EXPECT_TRUE(Shown(kButton));
+  EXPECT_FALSE(engine::StoreAccountService::IsLoginShowing());
+
+  StoreAccount();
+  BootLogin();
+  harness_->StepFrames(1);
+  ASSERT_TRUE(Screen()->IsLoading());
+  const double start = engine::Time::GameTime();
+  while (activatedAt_ < 0 && engine::Time::GameTime() - start < 10) press();
+  ASSERT_GE(activatedAt_, 0);
+  EXPECT_NEAR(activatedAt_ - start, std::log(100.0), 0.15);
+  EXPECT_NE(harness_->Find("GameStub"), nullptr);
 }
 
 class LoginPicture : public LoginTest {

@@ -1,10 +1,14 @@
-// Loading assets by path: extension order, misses, unsafe paths, the kept
-// copies, sprites from SVG and PNG, and the 1x1 colour texture.
+// Loading assets by path: where the asset folder is, extension order,
+// misses, unsafe paths, the kept copies, sprites from SVG and PNG, and the
+// 1x1 colour texture.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/assets/AssetRoot.h"
 #include "engine/assets/Assets.h"
@@ -86,6 +90,35 @@ TEST_F(AssetsTest, AMissGivesNothingAndIsTriedAgainLater) {
   auto later = Assets::LoadText("tables/none");
   ASSERT_TRUE(later) << "a miss is not remembered";
   EXPECT_EQ(later->text, "now here");
+}
+
+// The folder chosen on the command line wins over the variable; a chosen
+// folder that does not exist is reported, not passed over for another.
+TEST_F(AssetsTest, TheCommandLinesFolderWinsAndAChosenFolderIsNeverPassedOver) {
+  assets.Write("tables/where.txt", "variable");
+  const std::filesystem::path flag = assets.Root() / "from-flag";
+  std::filesystem::create_directories(flag / "tables");
+  std::ofstream(flag / "tables" / "where.txt") << "flag";
+
+  EXPECT_EQ(engine::AssetRoot(), std::filesystem::canonical(assets.Root()));
+  engine::SetAssetRootOverride(flag);
+  Assets::ClearCache();
+  EXPECT_EQ(engine::AssetRoot(), std::filesystem::canonical(flag));
+  ASSERT_TRUE(Assets::LoadText("tables/where"));
+  EXPECT_EQ(Assets::LoadText("tables/where")->text, "flag");
+
+  const std::filesystem::path missing = assets.Root() / "not-there";
+  engine::SetAssetRootOverride(missing);
+  engine::AssetRootSearch search = engine::SearchAssetRoot();
+  EXPECT_FALSE(search.found);
+  EXPECT_EQ(search.looked, std::vector<std::filesystem::path>{missing});
+
+  engine::SetAssetRootOverride({});
+  setenv("TOLVE_ASSETS", missing.c_str(), 1);
+  search = engine::SearchAssetRoot();
+  EXPECT_FALSE(search.found);
+  EXPECT_EQ(search.looked, std::vector<std::filesystem::path>{missing});
+  Assets::ClearCache();
 }
 
 TEST_F(AssetsTest, PathsThatCouldLeaveTheAssetFolderAreRefused) {

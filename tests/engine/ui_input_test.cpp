@@ -1,7 +1,8 @@
 // Pointer routing: the topmost raycast target gets the press, blockers and
 // canvas groups stop it, the pointer-up goes to the press target, lost
 // targets drop their press; polling of the primary pointer; the controls
-// that take input (button, slider, switch, scroll view, text field).
+// that take input (button, slider, switch, scroll view, text field); the
+// Back key.
 
 #include <gtest/gtest.h>
 
@@ -420,6 +421,55 @@ TEST_F(InputTest, TextFieldTakesTypedTextWhileFocused) {
   engine::InputQueue::Push(engine::TextEvent{"x"});
   h.StepFrames(1);
   EXPECT_EQ(field->Value(), "Li");
+}
+
+// Escape and the phone's Back key raise the Back event, once a press; a
+// focused text field takes the key first (to let go of the keyboard), and
+// other keys never raise it.
+TEST_F(InputTest, TheBackKeyIsRaisedOncePerPressUnlessATextFieldTakesIt) {
+  SceneObject* o = Box(canvas, "Name", 100, 100, 600, 100);
+  auto* field = o->AddComponent<engine::TextField>();
+  field->SetTextComponent(SceneObject::Create("Text", o)->AddComponent<engine::Text>());
+  int backs = 0;
+  const engine::ListenerId id = engine::Input::BackPressed().Add([&backs] { ++backs; });
+  auto press = [this](engine::KeyEvent::Key key) {
+    engine::InputQueue::Push(engine::KeyEvent{key});
+    h.StepFrames(1);
+  };
+
+  press(engine::KeyEvent::Key::Escape);
+  press(engine::KeyEvent::Key::Back);
+  press(engine::KeyEvent::Key::Enter);
+  press(engine::KeyEvent::Key::Backspace);
+  EXPECT_EQ(backs, 2);
+
+  h.Tap("Canvas/Name");
+  ASSERT_TRUE(field->IsFocused());
+  press(engine::KeyEvent::Key::Escape);
+  EXPECT_FALSE(field->IsFocused());
+  EXPECT_EQ(backs, 2);
+  press(engine::KeyEvent::Key::Escape);
+  EXPECT_EQ(backs, 3);
+  engine::Input::BackPressed().Remove(id);
+}
+
+// A control can be pressed by a tap only where nothing lies over it, and
+// only while it is shown.
+TEST_F(InputTest, ATapReachesAControlOnlyWhenNothingCoversItsCentre) {
+  int clicks = 0;
+  SceneObject* close = Box(canvas, "Close", 100, 100, 100, 100);
+  CountingButton(close, &clicks);
+  SceneObject::Create("Label", close)->AddComponent<engine::Text>()->SetText("X");
+  EXPECT_TRUE(engine::Input::TapWouldReach(close));
+
+  SceneObject* cover = Box(canvas, "Cover", 0, 0, 300, 300);
+  EXPECT_FALSE(engine::Input::TapWouldReach(close));
+  cover->GetComponent<engine::Image>()->SetRaycastTarget(false);
+  EXPECT_TRUE(engine::Input::TapWouldReach(close));
+
+  close->SetActive(false);
+  EXPECT_FALSE(engine::Input::TapWouldReach(close));
+  EXPECT_FALSE(engine::Input::TapWouldReach(nullptr));
 }
 
 }  // namespace
