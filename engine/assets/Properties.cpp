@@ -14,6 +14,7 @@
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateError.h"
 #include "engine/assets/TemplatePaths.h"
+#include "engine/ui/RichText.h"
 
 namespace engine {
 namespace {
@@ -121,7 +122,7 @@ Color Properties::GetColor(std::string_view key) const {
   const json& v = Value(key);
   if (v.is_string()) {
     const std::string text = v.get<std::string>();
-    if (auto c = ParseHexColor(text)) return *c;
+    if (auto c = RichText::ParseHexColor(text)) return *c;
     if (!text.empty() && text[0] != '#') {
       const Style& style = Style::Shipped();
       if (const Color* c = style.ColorNamed(text)) return *c;

@@ -5,34 +5,16 @@
 #include "engine/assets/AssetCache.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/TemplateError.h"
+#include "engine/ui/RichText.h"
 
 namespace engine {
 namespace {
 
 using json = nlohmann::json;
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 constexpr std::string_view kStylePath = "style";
 
 }  // namespace
-
-std::optional<Color> ParseHexColor(std::string_view s) {
-  if (s.size() != 7 && s.size() != 9) return std::nullopt;
-  if (s[0] != '#') return std::nullopt;
-  int channels[4] = {0, 0, 0, 255};
-  for (std::size_t i = 0; i * 2 + 1 < s.size(); ++i) {
-    int hi = HexDigit(s[1 + i * 2]), lo = HexDigit(s[2 + i * 2]);
-    if (hi < 0 || lo < 0) return std::nullopt;
-    channels[i] = hi * 16 + lo;
-  }
-  return Color::Rgb8(channels[0], channels[1], channels[2], channels[3]);
-}
 
 Style Style::Parse(std::string_view text, const std::string& source) {
   Style style;
@@ -50,7 +32,7 @@ Style Style::Parse(std::string_view text, const std::string& source) {
   }
   if (doc.contains("colors")) {
     for (const auto& [name, value] : doc["colors"].items()) {
-      const std::optional<Color> c = value.is_string() ? ParseHexColor(value.get<std::string>()) : std::nullopt;
+      const std::optional<Color> c = value.is_string() ? RichText::ParseHexColor(value.get<std::string>()) : std::nullopt;
       if (!c) throw TemplateError(source, "/colors/" + name, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
       style.colors_.emplace(name, *c);
     }

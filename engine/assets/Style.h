@@ -41,7 +41,4 @@ class Style {
   std::map<std::string, TextStyle, std::less<>> textStyles_;
 };
 
-// "#RRGGBB" or "#RRGGBBAA"; nothing for any other text.
-std::optional<Color> ParseHexColor(std::string_view text);
-
 }  // namespace engine

@@ -36,6 +36,28 @@ constexpr const char* kStyle = R"({
   "textStyles": {"title": {"color": "gold", "bold": true, "fontSize": 56}, "body": {"color": "ivory"}}
 })";
 
+// A fault, where the error must place it and a part of what it must say.
+struct BadCase {
+  const char* what;
+  const char* json;
+  const char* path;
+  const char* message;
+};
+
+// Runs read, which must raise the error the case describes, in file.
+template <class Read>
+void ExpectFault(const BadCase& c, const std::string& file, Read read) {
+  SCOPED_TRACE(c.what);
+  try {
+    read();
+    ADD_FAILURE() << "no error";
+  } catch (const TemplateError& e) {
+    EXPECT_EQ(e.File(), file);
+    EXPECT_EQ(e.JsonPath(), c.path);
+    EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+  }
+}
+
 class TemplateStyleTest : public ::testing::Test {
  protected:
   void SetUp() override { assets.Write("style.json", kStyle); }
@@ -71,13 +93,7 @@ TEST_F(TemplateStyleTest, NamesGiveTheirColoursAndATextsOwnPropertiesWinOverItsS
 }
 
 TEST_F(TemplateStyleTest, AnUnknownNameNamesTheTemplateTheNodeAndThePath) {
-  struct Case {
-    const char* what;
-    const char* json;
-    const char* path;
-    const char* message;
-  };
-  const Case cases[] = {
+  const BadCase cases[] = {
       {"colour", R"({"name": "A", "children": [{"name": "Shade", "components": [
           {"type": "Image", "properties": {"color": "ivroy"}}]}]})",
        "/children/0/components/0/properties/color", "no colour named 'ivroy' on node 'Shade'"},
@@ -91,17 +107,7 @@ TEST_F(TemplateStyleTest, AnUnknownNameNamesTheTemplateTheNodeAndThePath) {
       {"bad hex", R"({"name": "A", "components": [{"type": "Image", "properties": {"color": "#12345"}}]})",
        "/components/0/properties/color", "expected a colour"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    try {
-      Build(c.json);
-      ADD_FAILURE() << "no error";
-    } catch (const TemplateError& e) {
-      EXPECT_EQ(e.File(), "templates/test/Styled.json");
-      EXPECT_EQ(e.JsonPath(), c.path);
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-    }
-  }
+  for (const BadCase& c : cases) ExpectFault(c, "templates/test/Styled.json", [&] { Build(c.json); });
 }
 
 TEST_F(TemplateStyleTest, ANameWithNoStyleFileSaysTheFileIsMissing) {
@@ -116,13 +122,7 @@ TEST_F(TemplateStyleTest, ANameWithNoStyleFileSaysTheFileIsMissing) {
 }
 
 TEST(StyleFile, AFaultNamesTheEntry) {
-  struct Case {
-    const char* what;
-    const char* json;
-    const char* path;
-    const char* message;
-  };
-  const Case cases[] = {
+  const BadCase cases[] = {
       {"not JSON", "{", "", "not valid JSON"},
       {"unknown entry", R"({"colours": {}})", "/colours", "unknown entry"},
       {"bad colour", R"({"colors": {"ivory": "f6f0e1"}})", "/colors/ivory", "expected a colour"},
@@ -132,17 +132,7 @@ TEST(StyleFile, AFaultNamesTheEntry) {
        "unknown property 'italic'"},
       {"style with no size", R"({"textStyles": {"t": {"fontSize": 0}}})", "/textStyles/t/fontSize", "above 0"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    try {
-      engine::Style::Parse(c.json, "style.json");
-      ADD_FAILURE() << "no error";
-    } catch (const TemplateError& e) {
-      EXPECT_EQ(e.File(), "style.json");
-      EXPECT_EQ(e.JsonPath(), c.path);
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-    }
-  }
+  for (const BadCase& c : cases) ExpectFault(c, "style.json", [&] { engine::Style::Parse(c.json, "style.json"); });
 }
 
 engine::SpritePtr SvgSprite(const std::string& rootAttributes) {
