@@ -21,8 +21,10 @@
 #include "engine/input/Input.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TutorialOverlay.h"
 
 namespace TOLVE {
 
@@ -186,6 +188,13 @@ void GameController::StoreExitTimeAndSave() {
 void GameController::OnDestroy() {
   mainClicked_.Reset();
   backPressed_.Reset();
+  // The tutorial's listeners end with the controller: a highlighted
+  // control that outlives it calls nothing.
+  for (Highlight& h : tutorialHighlights) {
+    if (h.button) h.button->RemoveListener(h.listener);
+    if (h.marker) h.marker->SetEnabled(false);
+  }
+  tutorialHighlights.clear();
   if (frameEndHook_ != 0) {
     engine::Runtime::Get().RemoveFrameEndHook(frameEndHook_);
     frameEndHook_ = 0;

@@ -96,12 +96,24 @@ class GameController : public engine::Component {
   engine::Ref<engine::SceneObject> tutorialFinger;
 
   // ---- Notices, toasts, log --------------------------------------------------
-  // Queues a floating notice of a gain or a loss; the main loop shows one
-  // every half second.
+  // Queues a floating notice of a gain or a loss of the screen in front; the
+  // main loop shows one every half second. Notices rise in a lane over the
+  // middle of the screen, fast enough that two never overlap; one whose
+  // screen no longer is in front when its turn comes (a panel opened over
+  // it) is dropped, so a notice never draws over a panel it does not
+  // belong to.
   void QueueCurrencyNotice(Currency amount, bool gain);
   std::size_t QueuedNoticeCount() const { return noticeQueue.size(); }
-  // Slides a toast in at once; toasts are not queued and may overlap.
+  // Slides a toast in along the bottom edge of the screen, clear of the
+  // counters and prices it may speak of. One toast shows at a time: a new
+  // one waits until the one showing has been up for a moment, which then
+  // slides away for it; the same message as one showing starts that one
+  // again, and the same as one waiting is not added.
   void ShowToast(std::string message);
+  // The texts of the toast showing (first) and of those waiting.
+  std::vector<std::string> ToastTexts() const;
+  // Takes away the toast showing and those waiting.
+  void DismissToasts();
   void ShowLog();
   void HideLog();
 
@@ -122,7 +134,9 @@ class GameController : public engine::Component {
 
   // ---- Tutorial highlights (GameControllerTutorial.cpp) -----------------------
   // Cuts a hole in the tutorial overlay around the control (which carries a
-  // button), puts the finger on it and listens to its clicks.
+  // button), puts the finger on it and listens to its clicks; a control
+  // highlighted already keeps its one highlight. The overlay shows only
+  // while one of the highlighted controls can be pressed through its hole.
   void ShowTutorialHighlight(engine::SceneObject* target);
   // Any highlighted control pressed: the oldest highlight goes.
   void OnTutorialHighlightClicked();
@@ -130,7 +144,8 @@ class GameController : public engine::Component {
   std::size_t TutorialHighlightCount() const { return tutorialHighlights.size(); }
 
   // ---- The Back key (GameControllerBackKey.cpp) --------------------------------
-  // The open panel drawn in front of the others in the safe area, or null.
+  // The open panel drawn in front of the others in the safe area, or null;
+  // the Back key closes it, and notices of a screen it covers are dropped.
   Popup* FrontPanel() const;
 
   // ---- State ----------------------------------------------------------------------
@@ -142,11 +157,22 @@ class GameController : public engine::Component {
  protected:
   void OnCreate() override;
   void OnStart() override;
+  void OnUpdate(float dt) override;
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 
  private:
+  struct QueuedNotice {
+    Currency amount;
+    bool gain = true;
+    // A gain or loss of the main screen or one of its tab pages, which
+    // stays the current screen while offers and rewards open over it.
+    bool ofMainScreen = false;
+    // Popup::LastOpened when it was queued: a panel opened after it is not
+    // its screen.
+    std::uint64_t lastOpened = 0;
+  };
   struct Highlight {
     engine::Ref<engine::HighlightMarker> marker;
     engine::Ref<engine::Button> button;
@@ -167,15 +193,31 @@ class GameController : public engine::Component {
   void Tick();
   void OnMainClicked();
   void ShowCurrencyNotice(const Currency& amount, bool gain);
+  void ShowNextToast();
+  // Drops the highlights of destroyed controls, shows the overlay only
+  // while a highlighted control can be pressed and puts the finger on it.
+  void RefreshTutorialOverlay();
+  void PlayToast();
+  // The queued notice's screen is still the one in front.
+  bool NoticeScreenInFront(const QueuedNotice& notice) const;
   void StoreExitTimeAndSave();
 
   // The Back key was pressed.
   void OnBackKey();
 
   static inline engine::Ref<GameController> SharedInstance;
+  // The main loop shows at most one queued notice per interval.
+  static constexpr float kNoticeInterval = 0.5f;
 
   std::vector<Highlight> tutorialHighlights;
-  std::deque<std::pair<Currency, bool>> noticeQueue;
+  // The control highlighted last: the finger's place while it can be pressed.
+  engine::Ref<engine::SceneObject> fingerTarget_;
+  std::deque<QueuedNotice> noticeQueue;
+  engine::Ref<engine::SceneObject> liveToast_;
+  std::string liveToastText_;
+  double liveToastSince_ = 0;
+  std::deque<std::string> toastQueue_;
+  engine::Ref<Popup> mainScreen_;
   float secondTimer = 1.0f;
   float noticeTimer = 0.5f;
   engine::Subscription mainClicked_;

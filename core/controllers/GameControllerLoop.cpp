@@ -14,7 +14,6 @@ namespace {
 // engine's fixed step really is.
 constexpr float kStep = 0.02f;
 constexpr float kSecond = 1.0f;
-constexpr float kNoticeInterval = 0.5f;
 }  // namespace
 
 engine::Task GameController::MainLoop() {
@@ -37,10 +36,14 @@ engine::Task GameController::MainLoop() {
     }
     if (noticeTimer < 0) {
       noticeTimer = kNoticeInterval;
-      if (!noticeQueue.empty()) {
-        auto [amount, gain] = std::move(noticeQueue.front());
+      // The oldest notice whose screen is still in front; those of a
+      // screen a panel has since covered go without taking the slot.
+      while (!noticeQueue.empty()) {
+        QueuedNotice next = std::move(noticeQueue.front());
         noticeQueue.pop_front();
-        ShowCurrencyNotice(amount, gain);
+        if (!NoticeScreenInFront(next)) continue;
+        ShowCurrencyNotice(next.amount, next.gain);
+        break;
       }
     }
     co_await engine::NextFixedStep();

@@ -5,11 +5,13 @@
 #include <utility>
 
 #include "core/controllers/GameController.h"
+#include "core/controllers/Popup.h"
 #include "core/controllers/ResourceManager.h"
 #include "core/controllers/ScreenNames.h"
 #include "core/controllers/ScreenSetups.h"
 #include "core/rules/OfflineRules.h"
 #include "engine/base/Log.h"
+#include "engine/core/SceneObject.h"
 
 namespace TOLVE {
 
@@ -28,7 +30,10 @@ T* Open(std::string_view screen) {
 
 }  // namespace
 
-void GameController::OpenGameUI() { ResourceManager::Instance().OpenPopupObject(Screens::kGameUI); }
+void GameController::OpenGameUI() {
+  engine::SceneObject* screen = ResourceManager::Instance().OpenPopupObject(Screens::kGameUI);
+  mainScreen_ = screen ? screen->GetComponent<Popup>() : nullptr;
+}
 
 void GameController::ShowReward(RewardType type, std::string id, std::string content, std::function<void()> onClose) {
   if (auto* panel = Open<RewardPanel>(Screens::kRewardUI)) {

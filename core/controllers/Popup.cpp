@@ -22,6 +22,7 @@ void Popup::Open(std::function<void()> onClosed) {
     return;
   }
   opened_ = true;
+  openOrder_ = ++lastOpened_;
   DataController::OpenPopupCount += 1;
   onClosed_ = std::move(onClosed);
   BuildOverlay();
@@ -107,7 +108,14 @@ engine::Task Popup::DestroyLater() {
 
 void Popup::OnDestroy() {
   // A panel destroyed without closing (its scene unloaded, its parent
-  // destroyed) takes its overlay with it.
+  // destroyed) is no longer open: it stops counting and takes its overlay
+  // with it. The count never goes below zero, so a panel that outlives a
+  // reload of the saved state (which starts the count again) cannot undo
+  // the new count.
+  if (opened_ && !closing_) {
+    closing_ = true;
+    if (DataController::OpenPopupCount > 0) DataController::OpenPopupCount -= 1;
+  }
   engine::Destroy(overlay_.Get());
 }
 

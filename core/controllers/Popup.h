@@ -5,7 +5,8 @@
 // place among its siblings, so an earlier panel stays visible, dimmed,
 // below) and counts the open panels. Close lowers the count at once, plays
 // the panel's closing animation, fades the overlay out, runs the close
-// callback and destroys overlay and panel destroyTime seconds later.
+// callback and destroys overlay and panel destroyTime seconds later. A
+// panel destroyed without closing stops counting as open all the same.
 //
 // Closing happens once: a second Close does nothing, and a closing panel
 // takes no more input (its controls stop taking touches while the overlay
@@ -23,6 +24,7 @@
 // so does a panel without one. A panel that closes another way (a tap
 // anywhere) overrides OnBackKey.
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -65,6 +67,10 @@ class Popup : public engine::Component {
 
   bool IsOpen() const { return opened_ && !closing_; }
   bool IsClosing() const { return closing_; }
+  // Panels are numbered in the order they open, from 1; 0 for one that has
+  // not opened. LastOpened is the number of the latest opening.
+  std::uint64_t OpenOrder() const { return openOrder_; }
+  static std::uint64_t LastOpened() { return lastOpened_; }
   // The overlay while it exists, else null.
   engine::SceneObject* Overlay() const { return overlay_.Get(); }
 
@@ -87,6 +93,8 @@ class Popup : public engine::Component {
   std::function<void()> onClosed_;
   bool opened_ = false;
   bool closing_ = false;
+  std::uint64_t openOrder_ = 0;
+  static inline std::uint64_t lastOpened_ = 0;
 };
 
 }  // namespace TOLVE

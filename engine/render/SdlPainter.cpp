@@ -369,7 +369,13 @@ void SdlPainter::Quad(const Affine2& m, RectF rect, Color color, SDL_Texture* te
   if (axisAligned) {
     float x0 = m.a * rect.x + m.tx, x1 = m.a * (rect.x + rect.w) + m.tx;
     float y0 = m.d * rect.y + m.ty, y1 = m.d * (rect.y + rect.h) + m.ty;
-    SDL_FRect dst{std::min(x0, x1), H - std::max(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
+    // Edges on whole pixels, each rounded on its own: quads that meet (the
+    // nine pieces of a sliced image at any scale) share the edge's pixel
+    // and leave no seam between them, where a position and a width rounded
+    // apart could leave a gap of a pixel.
+    const float left = std::round(std::min(x0, x1)), right = std::round(std::max(x0, x1));
+    const float top = std::round(H - std::max(y0, y1)), bottom = std::round(H - std::min(y0, y1));
+    SDL_FRect dst{left, top, right - left, bottom - top};
     if (!texture) {
       SDL_SetRenderDrawColor(r_, cr, cg, cb, ca);
       SDL_RenderFillRectF(r_, &dst);

@@ -7,6 +7,7 @@
 #include "core/controllers/AudioController.h"
 #include "core/state/DataController.h"
 #include "engine/ui/Text.h"
+#include "screens/common/AmountText.h"
 #include "screens/common/FloatText.h"
 #include "screens/common/RowList.h"
 #include "screens/companion/DaoLvItem.h"
@@ -35,7 +36,7 @@ void DaoLvUI::OnShow() {
 
 void DaoLvUI::RefreshTotals() {
   const PlayerInfo& player = DataController::Player;
-  if (engine::Text* t = secondIncomeText.Get()) t->SetText(player.daoLvSecondAddExp.ToString());
+  if (engine::Text* t = secondIncomeText.Get()) t->SetText(AmountText(player.daoLvSecondAddExp));
   if (engine::Text* t = clickIncomeText.Get()) {
     t->SetText(FloatText::Format(player.daolvAddClick * 100.0f) + std::string(NumberTexts::kPercentSuffix));
   }

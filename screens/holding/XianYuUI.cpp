@@ -7,6 +7,7 @@
 #include "core/state/DataController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "screens/common/AmountText.h"
 #include "screens/common/RowList.h"
 #include "screens/holding/XianYuItem.h"
 #include "screens/holding/XianYuTexts.h"
@@ -40,7 +41,7 @@ void XianYuUI::OnHoldingsChanged() {
 
 void XianYuUI::RefreshMoney() {
   if (engine::Text* text = yuanbaoText.Get()) {
-    text->SetText(DataController::PaoShang.yuanbao.ToString() + std::string(PaoShangTexts::kMoneySuffix));
+    text->SetText(AmountText(DataController::PaoShang.yuanbao) + std::string(PaoShangTexts::kMoneySuffix));
   }
 }
 

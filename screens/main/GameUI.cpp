@@ -27,6 +27,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/common/AmountText.h"
 #include "screens/common/SafeCalls.h"
 #include "screens/main/GameUITexts.h"
 
@@ -61,7 +62,7 @@ constexpr std::array<FeaturePanel, 11> kFeaturePanels{{
 constexpr std::array<PopupType, 5> kTabPopups{PopupType::GameUI, PopupType::YunYou, PopupType::LiLian,
                                               PopupType::Mijing, PopupType::Store};
 
-std::string Display(const Number& n) { return n.ToString(); }
+std::string Display(const Number& n) { return AmountText(n); }
 
 }  // namespace
 

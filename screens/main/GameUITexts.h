@@ -10,8 +10,8 @@ namespace TOLVE::MainScreenTexts {
 inline constexpr std::string_view kLevelPrefix = "Lv ";
 // The break-through box: {0} the level now, {1} the next.
 inline constexpr std::string_view kUpgradeLevelFormat = "Lv {0}  \u2192  Lv {1}";
-// {0} the base experience of a tap.
-inline constexpr std::string_view kBaseExpFormat = "Base {0}";
+// {0} the base experience of a tap (its caption is in the screen's template).
+inline constexpr std::string_view kBaseExpFormat = "{0}";
 // The five attribute lines: {0} the grade, {1} the value.
 inline constexpr std::string_view kTianfuFormat = "Talent\n<color=#8ee3c8><b>{1}</b></color>  {0}";
 inline constexpr std::string_view kJiyuanFormat = "Fortune\n<color=#8ee3c8><b>{1}</b></color>  {0}";

@@ -11,6 +11,7 @@
 #include "engine/base/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "screens/common/AmountText.h"
 #include "screens/reward/RewardTexts.h"
 
 namespace TOLVE {
@@ -33,14 +34,9 @@ void OfflineEarnUI::Show(std::int32_t minutes, std::function<void()> thenStep) {
   const Number& lingshi = offer.lingshi;
 
   if (timeText) timeText->SetText(engine::Format(RewardTexts::kDurationFormat, minutes / 60, minutes % 60));
-  if (expText) {
-    expText->SetText(engine::Format(RewardTexts::kExpFormat,
-                                    exp > Number(0) ? exp.ToString() : std::string(Texts::kBlank)));
-  }
-  if (lingshiText) {
-    lingshiText->SetText(engine::Format(RewardTexts::kLingshiFormat,
-                                        lingshi > Number(0) ? lingshi.ToString() : std::string(Texts::kBlank)));
-  }
+  // An amount of nothing reads 0, not an empty row (it is not granted).
+  if (expText) expText->SetText(engine::Format(RewardTexts::kExpFormat, AmountText(exp)));
+  if (lingshiText) lingshiText->SetText(engine::Format(RewardTexts::kLingshiFormat, AmountText(lingshi)));
 }
 
 void OfflineEarnUI::OnNormalClick() { Grant(false); }

@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/common/FloatText.h"
+#include "screens/common/PriceButton.h"
 #include "screens/common/RowIcons.h"
 #include "screens/common/RuleFeedback.h"
 #include "screens/common/SafeCalls.h"
@@ -63,10 +64,14 @@ std::string MiJingItem::CountdownText(std::int32_t seconds) {
 
 void MiJingItem::OnCreate() {
   if (engine::Button* button = enterButton.Get()) enterListener_ = button->AddListener([this] { StartMijing(); });
+  PriceButton::FollowBalances(balances_, [this](const std::string& currency) {
+    if (index >= 0 && currency == data.cost.currency) RefreshTickets();
+  });
 }
 
 void MiJingItem::OnDestroy() {
   if (engine::Button* button = enterButton.Get()) button->RemoveListener(enterListener_);
+  balances_.Clear();
 }
 
 void MiJingItem::OnUpdate(float dt) {
@@ -108,6 +113,10 @@ void MiJingItem::RefreshTimer() {
 void MiJingItem::RefreshTickets() {
   if (const MiJingTime* realm = Record()) {
     SetText(countText, engine::Format(Texts::kCurrentMaxFormat, realm->tickets, data.maxCount));
+  }
+  if (engine::Button* button = enterButton.Get(); button && index >= 0) {
+    const MiJingRules::Offer offer = MiJingRules::Query(static_cast<std::size_t>(index));
+    PriceButton::ApplyLook(button->Owner(), MiJingTexts::kEnterSprite, offer.affordable && offer.tickets > 0);
   }
 }
 

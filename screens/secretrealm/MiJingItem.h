@@ -14,6 +14,7 @@
 
 #include "core/config/ConfigRecords.h"
 #include "engine/base/Event.h"
+#include "engine/base/Event.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -51,7 +52,8 @@ class MiJingItem : public engine::Component {
   void Setup(const MiJingData& row, std::int32_t rowIndex);
   // The wait for the next ticket and the tickets.
   void RefreshTimer();
-  // The tickets alone.
+  // The tickets alone, and the enter button's look: unpayable while there
+  // is no ticket or the balance does not cover the price.
   void RefreshTickets();
 
   // The enter button.
@@ -76,6 +78,7 @@ class MiJingItem : public engine::Component {
   const MiJingTime* Record() const;
 
   engine::ListenerId enterListener_ = 0;
+  engine::Subscriptions balances_;
 };
 
 }  // namespace TOLVE

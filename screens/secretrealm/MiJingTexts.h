@@ -5,6 +5,9 @@
 
 namespace TOLVE::MiJingTexts {
 
+// The enter button's own look, while a ticket and the price are there.
+inline constexpr std::string_view kEnterSprite = "sprites/ui/btn_primary";
+
 inline constexpr std::string_view kRowTemplate = "templates/rows/MiJingItem";
 
 // The wait for the next ticket: {0} hours, {1} minutes, {2} seconds, each

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/setting/SettingUI.h"
 
@@ -13,6 +14,8 @@ void RegisterSettingComponents() {
       .Field("musicText", &SettingUI::musicText)
       .Field("AudioButton", &SettingUI::AudioButton)
       .Field("audioText", &SettingUI::audioText)
+      .Field("musicTrackOn", &SettingUI::musicTrackOn)
+      .Field("audioTrackOn", &SettingUI::audioTrackOn)
       .Field("musicSwitch", &SettingUI::musicSwitch)
       .Field("audioSwitch", &SettingUI::audioSwitch)
       .Field("logButton", &SettingUI::logButton)

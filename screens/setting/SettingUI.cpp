@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/motion/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/setting/SettingTexts.h"
 
@@ -16,20 +17,28 @@ namespace TOLVE {
 
 namespace {
 
-void PlaceSwitch(const engine::Ref<engine::SceneObject>& knob, const engine::Ref<engine::Text>& label, bool on) {
-  if (engine::SceneObject* k = knob.Get()) {
+// One switch: its knob, the lit track under it and its label.
+struct SwitchParts {
+  const engine::Ref<engine::SceneObject>& knob;
+  const engine::Ref<engine::Image>& litTrack;
+  const engine::Ref<engine::Text>& label;
+};
+
+void PlaceSwitch(const SwitchParts& parts, bool on) {
+  if (engine::SceneObject* k = parts.knob.Get()) {
     k->GetTransform().SetLocalPosition({on ? SettingTexts::kKnobOnX : SettingTexts::kKnobOffX, 0, 0});
   }
-  if (engine::Text* t = label.Get()) t->SetText(std::string(on ? SettingTexts::kOn : SettingTexts::kOff));
+  if (engine::Image* track = parts.litTrack.Get()) track->SetAlpha(on ? 1.0f : 0.0f);
+  if (engine::Text* t = parts.label.Get()) t->SetText(std::string(on ? SettingTexts::kOn : SettingTexts::kOff));
 }
 
-// Slides the knob to its side when it is not there, sets the label and
-// mutes or unmutes the channel. A slide still under way (the switch flipped
-// twice within the slide) is stopped where it is first, so the knob always
-// ends on the side of the saved setting.
-void RefreshSwitch(const engine::Ref<engine::SceneObject>& knob, const engine::Ref<engine::Text>& label, bool on,
-                   void (*setMuted)(bool)) {
-  if (engine::SceneObject* k = knob.Get()) {
+// Slides the knob to its side and lights or darkens the track when they are
+// not as the setting says, sets the label and mutes or unmutes the channel.
+// A slide still under way (the switch flipped twice within the slide) is
+// stopped where it is first, so the knob always ends on the side of the
+// saved setting.
+void RefreshSwitch(const SwitchParts& parts, bool on, void (*setMuted)(bool)) {
+  if (engine::SceneObject* k = parts.knob.Get()) {
     engine::Transform& t = k->GetTransform();
     engine::Tweens::Kill(t);
     const float target = on ? SettingTexts::kKnobOnX : SettingTexts::kKnobOffX;
@@ -37,7 +46,14 @@ void RefreshSwitch(const engine::Ref<engine::SceneObject>& knob, const engine::R
       engine::Tweens::MoveX(t, target, SettingTexts::kKnobSlideSeconds).SetEase(engine::Ease::Linear);
     }
   }
-  if (engine::Text* t = label.Get()) t->SetText(std::string(on ? SettingTexts::kOn : SettingTexts::kOff));
+  if (engine::Image* track = parts.litTrack.Get()) {
+    engine::Tweens::Kill(track);
+    const float alpha = on ? 1.0f : 0.0f;
+    if (track->Alpha() != alpha) {
+      engine::Tweens::Fade(*track, alpha, SettingTexts::kKnobSlideSeconds).SetEase(engine::Ease::Linear);
+    }
+  }
+  if (engine::Text* t = parts.label.Get()) t->SetText(std::string(on ? SettingTexts::kOn : SettingTexts::kOff));
   setMuted(!on);
 }
 
@@ -71,8 +87,8 @@ void SettingUI::OnClosing() { DataController::PopupClosed.Raise(); }
 
 void SettingUI::Init() {
   logTapCount = 0;
-  PlaceSwitch(musicButton, musicText, DataController::Settings.isMusicOn);
-  PlaceSwitch(AudioButton, audioText, DataController::Settings.isAudioOn);
+  PlaceSwitch({musicButton, musicTrackOn, musicText}, DataController::Settings.isMusicOn);
+  PlaceSwitch({AudioButton, audioTrackOn, audioText}, DataController::Settings.isAudioOn);
 }
 
 void SettingUI::SetMusicOn() {
@@ -86,8 +102,10 @@ void SettingUI::SetAudioOn() {
 }
 
 void SettingUI::RefreshSwitches() {
-  RefreshSwitch(musicButton, musicText, DataController::Settings.isMusicOn, &engine::MusicChannel::SetMuted);
-  RefreshSwitch(AudioButton, audioText, DataController::Settings.isAudioOn, &engine::EffectsChannel::SetMuted);
+  RefreshSwitch({musicButton, musicTrackOn, musicText}, DataController::Settings.isMusicOn,
+                &engine::MusicChannel::SetMuted);
+  RefreshSwitch({AudioButton, audioTrackOn, audioText}, DataController::Settings.isAudioOn,
+                &engine::EffectsChannel::SetMuted);
 }
 
 void SettingUI::ShowLog() {

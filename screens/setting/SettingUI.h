@@ -1,10 +1,11 @@
 #pragma once
 // SettingUI: the settings panel. Two switches, music and sound effects:
-// each knob sits at the left while its sound is on and at the right while
-// it is off, with a label that reads on or off. Flipping one saves the
-// setting and the whole game state at once, slides the knob across and
-// mutes or unmutes the matching audio channel (after either flip both
-// channels are set again from the settings).
+// each knob sits at the right on a lit track while its sound is on and at
+// the left on a dark track while it is off, with a label that reads on or
+// off. Flipping one saves the setting and the whole game state at once,
+// slides the knob across, lights or darkens the track and mutes or unmutes
+// the matching audio channel (after either flip both channels are set again
+// from the settings).
 //
 // The log button carries a hidden gesture: counting from the panel's
 // start, taps 4, 8, 12, ... show the debug console and taps 1, 5, 9, ...
@@ -20,6 +21,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class SceneObject;
 class Text;
 }  // namespace engine
@@ -34,6 +36,9 @@ class SettingUI : public Popup {
   engine::Ref<engine::Text> musicText;
   engine::Ref<engine::SceneObject> AudioButton;
   engine::Ref<engine::Text> audioText;
+  // The lit tracks of the two switches, shown while their sound is on.
+  engine::Ref<engine::Image> musicTrackOn;
+  engine::Ref<engine::Image> audioTrackOn;
   // The controls: the two switches (SetMusicOn, SetAudioOn), the log
   // button (ShowLog) and the close button.
   engine::Ref<engine::Button> musicSwitch;

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "screens/common/PriceButton.h"
 #include "screens/common/RuleFeedback.h"
 #include "screens/common/SafeCalls.h"
 #include "screens/store/CurrencyUI.h"
@@ -65,11 +66,15 @@ std::string_view StoreItem::DescriptionOf(std::string_view currencyId) {
 void StoreItem::OnCreate() {
   if (engine::Button* b = buyButton.Get()) buyListener_ = b->AddListener([this] { BuyItem(); });
   if (engine::Button* b = descButton.Get()) descListener_ = b->AddListener([this] { ShowDesc(); });
+  PriceButton::FollowBalances(balances_, [this](const std::string& currency) {
+    if (!data.id.empty() && !IsVideoRow() && currency == data.price.currency) RefreshBuyLook();
+  });
 }
 
 void StoreItem::OnDestroy() {
   if (engine::Button* b = buyButton.Get()) b->RemoveListener(buyListener_);
   if (engine::Button* b = descButton.Get()) b->RemoveListener(descListener_);
+  balances_.Clear();
 }
 
 bool StoreItem::IsVideoRow() const { return StoreRules::IsVideoGood(data); }
@@ -120,6 +125,14 @@ void StoreItem::RefreshPrice() {
     if (engine::SceneObject* line = text->Owner()->Parent()) {
       if (auto* layout = line->GetComponent<engine::LayoutGroup>()) layout->RebuildNow();
     }
+  }
+  RefreshBuyLook();
+}
+
+void StoreItem::RefreshBuyLook() {
+  if (engine::Button* b = buyButton.Get()) {
+    PriceButton::ApplyLook(b->Owner(), StoreTexts::kBuySprite,
+                           IsVideoRow() || StoreRules::QueryQuantity(data).affordable);
   }
 }
 

@@ -50,6 +50,9 @@ class StoreItem : public engine::Component {
 
   void Setup(const StoreItemData& good);
   void RefreshPrice();
+  // A row priced in a currency: its button looks unpayable while the
+  // balance does not cover one unit.
+  void RefreshBuyLook();
 
   // ---- Bound to the row's buttons -------------------------------------------------
   void BuyItem();
@@ -71,6 +74,7 @@ class StoreItem : public engine::Component {
 
   engine::ListenerId buyListener_ = 0;
   engine::ListenerId descListener_ = 0;
+  engine::Subscriptions balances_;
 };
 
 }  // namespace TOLVE

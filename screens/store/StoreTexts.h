@@ -6,6 +6,9 @@
 
 namespace TOLVE::StoreTexts {
 
+// The buy button's own look, while the balance covers a unit.
+inline constexpr std::string_view kBuySprite = "sprites/ui/btn_primary";
+
 inline constexpr std::string_view kRowTemplate = "templates/rows/StoreItem";
 // Followed by the row id.
 inline constexpr std::string_view kIconPrefix = "sprites/store/";

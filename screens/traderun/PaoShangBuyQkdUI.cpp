@@ -9,6 +9,7 @@
 #include "engine/base/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "screens/common/PriceButton.h"
 #include "screens/traderun/PaoShangTexts.h"
 
 namespace TOLVE {
@@ -30,6 +31,7 @@ void PaoShangBuyQkdUI::Refresh() {
     step->SetText(engine::Format(PaoShangTexts::kCapacityStepFormat, offer.step));
   }
   if (engine::Text* cost = costText.Get()) cost->SetText(offer.price.count.ToString());
+  if (engine::Button* buy = buyButton.Get()) PriceButton::ApplyLook(buy->Owner(), PaoShangTexts::kBuySprite, offer.affordable);
 }
 
 void PaoShangBuyQkdUI::OnBuyClick() {

@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "screens/common/AmountText.h"
 #include "screens/holding/XianYuUI.h"
 
 namespace TOLVE {
@@ -29,8 +30,8 @@ void PaoShangEndUI::OnShow() { Refresh(); }
 
 void PaoShangEndUI::Refresh() {
   const PaoShangRules::EndOffer offer = PaoShangRules::QueryEnd();
-  if (engine::Text* text = yuanbaoText.Get()) text->SetText(offer.money.ToString());
-  if (engine::Text* text = lingshiText.Get()) text->SetText(offer.stones.ToString());
+  if (engine::Text* text = yuanbaoText.Get()) text->SetText(AmountText(offer.money));
+  if (engine::Text* text = lingshiText.Get()) text->SetText(AmountText(offer.stones));
 }
 
 void PaoShangEndUI::OnBuyClick() {

@@ -4,9 +4,11 @@
 #include "core/controllers/ResourceManager.h"
 #include "core/controllers/ScreenNames.h"
 #include "core/rules/PaoShangRules.h"
+#include "core/state/DataController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/common/PriceButton.h"
 #include "screens/traderun/PaoShangBuyItemUI.h"
 #include "screens/traderun/PaoShangTexts.h"
 
@@ -14,6 +16,23 @@ namespace TOLVE {
 
 void PaoShangItem::OnCreate() {
   buttons_.Add(buyButton.Get(), [this] { OnBuyClick(); });
+  // What the money and the hold take changes with every trade of the run.
+  for (engine::Event<>* change : {&DataController::PaoShangStarted, &DataController::PaoShangGoodsChanged,
+                                  &DataController::PaoShangEventResolved, &DataController::PaoShangCapacityBought,
+                                  &DataController::PaoShangSettled}) {
+    runChanges_.Add(*change, [this] { RefreshBuyLook(); });
+  }
+}
+
+void PaoShangItem::OnDestroy() {
+  runChanges_.Clear();
+  buttons_.Clear();
+}
+
+void PaoShangItem::RefreshBuyLook() {
+  if (item.id.empty()) return;
+  PriceButton::ApplyLook(buyButton.Get() ? buyButton->Owner() : nullptr, PaoShangTexts::kBuySprite,
+                         PaoShangRules::QueryBuy(item).most >= 1);
 }
 
 std::string PaoShangItem::TagStyle(const std::string& tag) {
@@ -45,6 +64,7 @@ void PaoShangItem::Setup(const paoShangItem& entry) {
                   std::string(kTagClosing));
   }
   if (engine::Text* text = nameText.Get()) text->SetText(item.name);
+  RefreshBuyLook();
 }
 
 void PaoShangItem::OnBuyClick() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/state/PaoShangInfo.h"
+#include "engine/base/Event.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "screens/common/ButtonListeners.h"
@@ -37,12 +38,17 @@ class PaoShangItem : public engine::Component {
   std::string TagStyle() const;
   static std::string TagStyle(const std::string& tag);
   void OnBuyClick();
+  // The buy button looks unpayable while the money or the hold's room does
+  // not take one unit.
+  void RefreshBuyLook();
 
  protected:
   void OnCreate() override;
+  void OnDestroy() override;
 
  private:
   ButtonListeners buttons_;
+  engine::Subscriptions runChanges_;
 };
 
 }  // namespace TOLVE

@@ -8,6 +8,9 @@
 
 namespace TOLVE::PaoShangTexts {
 
+// A market row's buy button, while the money and the hold take a unit.
+inline constexpr std::string_view kBuySprite = "sprites/ui/btn_primary";
+
 // ---- Trade screen ----------------------------------------------------------------
 // {0} = years left.
 inline constexpr std::string_view kYearsLeftFormat = "{0} years left";

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/common/AmountText.h"
 #include "screens/common/OwnedRow.h"
 #include "screens/common/RowList.h"
 #include "screens/common/SafeCalls.h"
@@ -139,7 +140,7 @@ void PaoShangUI::Refresh() {
 }
 
 void PaoShangUI::RefreshMoney() {
-  if (engine::Text* money = yuanbaoText.Get()) money->SetText(DataController::PaoShang.yuanbao.ToString());
+  if (engine::Text* money = yuanbaoText.Get()) money->SetText(AmountText(DataController::PaoShang.yuanbao));
 }
 
 void PaoShangUI::RefreshCapacity() {

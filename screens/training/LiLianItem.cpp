@@ -19,6 +19,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/common/AmountText.h"
+#include "screens/common/PriceButton.h"
 #include "screens/common/RowIcons.h"
 #include "screens/common/RuleFeedback.h"
 #include "screens/common/SafeCalls.h"
@@ -57,6 +59,10 @@ void LiLianItem::OnCreate() {
   };
   unlockSet_ = engine::Subscription(DataController::CurrencySet, unlockChanged);
   unlockChanged_ = engine::Subscription(DataController::CurrencyChanged, unlockChanged);
+  PriceButton::FollowBalances(balances_, [this](const std::string& currency) {
+    const LiLianAttack* record = Record();
+    if (record && currency == record->enemy.unlockAutoCost.currency) RefreshAutoFight();
+  });
   Listen(ButtonOn(attackBtn), [this] { Attack(); });
   Listen(ButtonOn(unlockAutoBtn), [this] { OnUnlockAutoClick(); });
   Listen(changeEnemyBtn.Get(), [this] { OnChangeEnemyClick(); });
@@ -70,6 +76,7 @@ void LiLianItem::OnDestroy() {
   liLianChanged_.Reset();
   unlockSet_.Reset();
   unlockChanged_.Reset();
+  balances_.Clear();
   for (auto& [button, id] : buttonListeners_) {
     if (engine::Button* b = button.Get()) b->RemoveListener(id);
   }
@@ -128,7 +135,7 @@ void LiLianItem::Refresh() {
   const LiLianEnemyData& enemy = record->enemy;
   SetText(enemyNameText, enemy.name);
   if (engine::Image* bar = hpSlider.Get()) bar->SetFillAmount(HpShare(record->enemyHp, enemy.hp));
-  SetText(hpText, engine::Format(Texts::kCurrentMaxFormat, record->enemyHp.ToString(), enemy.hp.ToString()));
+  SetText(hpText, engine::Format(Texts::kCurrentMaxFormat, AmountText(record->enemyHp), AmountText(enemy.hp)));
 
   // One reward a line, without the line end after the last.
   std::string rewards = LiLianRewardText(enemy.rewards);
@@ -150,6 +157,8 @@ void LiLianItem::RefreshAutoFight() {
   SetActive(unlockAutoBtn, true);
   SetText(unlockAutoCost, record->enemy.unlockAutoCost.count.ToString());
   SetCurrencyIcon(unlockAutoIcon, record->enemy.unlockAutoCost.currency);
+  PriceButton::ApplyLook(unlockAutoBtn.Get(), LiLianTexts::kBuyAutoSprite,
+                         LiLianRules::Query(static_cast<std::size_t>(lilianIndex)).affordable);
 }
 
 RuleResult LiLianItem::SetEnemy(std::int32_t index) {

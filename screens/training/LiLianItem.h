@@ -94,6 +94,7 @@ class LiLianItem : public engine::Component {
   void Listen(engine::Button* button, std::function<void()> action);
 
   engine::Subscription liLianChanged_;
+  engine::Subscriptions balances_;
   engine::Subscription unlockSet_;
   engine::Subscription unlockChanged_;
   std::vector<std::pair<engine::Ref<engine::Button>, engine::ListenerId>> buttonListeners_;

@@ -6,6 +6,9 @@
 
 namespace TOLVE::LiLianTexts {
 
+// The automatic-fight button's own look, while the balance covers its price.
+inline constexpr std::string_view kBuyAutoSprite = "sprites/ui/btn_secondary";
+
 inline constexpr std::string_view kAreaRowTemplate = "templates/rows/LiLianItem";
 inline constexpr std::string_view kEnemyRowTemplate = "templates/rows/LiLianEnemyItem";
 

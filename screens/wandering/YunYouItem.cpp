@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/common/PriceButton.h"
 #include "screens/common/RowIcons.h"
 #include "screens/common/RuleFeedback.h"
 #include "screens/common/SafeCalls.h"
@@ -71,6 +72,9 @@ void YunYouItem::OnCreate() {
   };
   unlockSet_ = engine::Subscription(DataController::CurrencySet, unlockChanged);
   unlockChanged_ = engine::Subscription(DataController::CurrencyChanged, unlockChanged);
+  PriceButton::FollowBalances(balances_, [this](const std::string& currency) {
+    if (index >= 0 && currency == data.cost.currency) RefreshStartLook();
+  });
   Listen(startYunyouBtn, [this] { OnYunYouClick(); });
   Listen(specialRewardBtn, [this] { GetExtraDrop(); });
   Listen(count1Btn, [this] { OnCountBtnClick(1); });
@@ -86,6 +90,7 @@ void YunYouItem::OnDestroy() {
   yunYouChanged_.Reset();
   unlockSet_.Reset();
   unlockChanged_.Reset();
+  balances_.Clear();
   for (auto& [button, id] : buttonListeners_) {
     if (engine::Button* b = button.Get()) b->RemoveListener(id);
   }
@@ -172,6 +177,14 @@ void YunYouItem::RefreshCost() {
   TrimTrailing(text, YunYouTexts::kListSeparator);
   SetText(rewardText, std::move(text));
   SetText(costText, offer.price.count.ToString());
+  RefreshStartLook();
+}
+
+void YunYouItem::RefreshStartLook() {
+  const YunYouRules::Offer offer = TripOffer();
+  engine::Button* start = startYunyouBtn.Get();
+  if (!offer.found || !start) return;
+  PriceButton::ApplyLook(start->Owner(), YunYouTexts::kStartSprite, offer.affordable);
 }
 
 void YunYouItem::RefreshState() {

@@ -71,6 +71,9 @@ class YunYouItem : public engine::Component {
   void RefreshCost();
   // The extra-drop button and its shake.
   void RefreshExtraDrop();
+  // The start button looks unpayable while the balance does not cover the
+  // rounds' price.
+  void RefreshStartLook();
   // The lock group with the realm it waits for.
   void RefreshLock();
 
@@ -96,6 +99,7 @@ class YunYouItem : public engine::Component {
   engine::Subscription yunYouChanged_;
   engine::Subscription unlockSet_;
   engine::Subscription unlockChanged_;
+  engine::Subscriptions balances_;
   std::vector<std::pair<engine::Ref<engine::Button>, engine::ListenerId>> buttonListeners_;
 };
 

@@ -6,6 +6,8 @@
 namespace TOLVE::YunYouTexts {
 
 inline constexpr std::string_view kRowTemplate = "templates/rows/YunYouItem";
+// The start button's own look, while the stones cover the rounds.
+inline constexpr std::string_view kStartSprite = "sprites/ui/btn_primary";
 
 // Between two rewards of a trip: "Spirit Stones x24, Exp x100". The trailing
 // separator after the last reward is cut off again.

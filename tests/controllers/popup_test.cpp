@@ -112,6 +112,26 @@ TEST_F(PopupTest, ASecondCloseDoesNothing) {
   EXPECT_EQ(SafeAreaChildren(), (std::vector<std::string>{"PopupOverlay", "GameUI"}));
 }
 
+// A panel destroyed without closing (with its parent, or with the scene)
+// stops counting as open and takes its overlay; one destroyed while closing
+// is not counted off twice.
+TEST_F(PopupTest, APanelDestroyedWithoutClosingLowersTheCountOnce) {
+  engine::SceneObject* open = Open("TestPanelA");
+  engine::SceneObject* closing = Open("TestPanelB");
+  ASSERT_NE(open, nullptr);
+  ASSERT_NE(closing, nullptr);
+  engine::Ref<engine::SceneObject> overlay(open->GetComponent<Popup>()->Overlay());
+  ASSERT_EQ(DataController::OpenPopupCount, 3);
+  closing->GetComponent<Popup>()->Close();
+  EXPECT_EQ(DataController::OpenPopupCount, 2);
+  engine::Destroy(open);
+  engine::Destroy(closing);
+  harness_->StepFrames(1);
+  EXPECT_EQ(DataController::OpenPopupCount, 1) << "only the main screen is open";
+  EXPECT_FALSE(overlay);
+  EXPECT_EQ(SafeAreaChildren(), (std::vector<std::string>{"PopupOverlay", "GameUI"}));
+}
+
 TEST_F(PopupTest, ClosingPlaysTheCloseStateOfItsAnimator) {
   engine::SceneObject* panel = Open("TestPanelA");
   auto* animator = panel->GetComponent<engine::Animator>();

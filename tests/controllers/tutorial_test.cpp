@@ -2,8 +2,11 @@
 // controls to press, the finger on the newest, the oldest removed by any
 // press, and the softness starting over with every highlight.
 
+#include <cmath>
 #include <string>
 
+#include "core/controllers/Popup.h"
+#include "core/controllers/ResourceManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -40,6 +43,11 @@ class TutorialTest : public ControllerTest {
   }
   engine::SceneObject* Overlay() { return Controller().tutorialBG->Owner(); }
   engine::SceneObject* Finger() { return Controller().tutorialFinger.Get(); }
+  // The finger points at the control's origin.
+  bool FingerOn(engine::SceneObject* o) {
+    const engine::Vec3 f = Finger()->GetTransform().WorldPosition(), t = o->GetTransform().WorldPosition();
+    return std::fabs(f.x - t.x) < 0.5f && std::fabs(f.y - t.y) < 0.5f;
+  }
 
   engine::SceneObject *a_ = nullptr, *b_ = nullptr, *c_ = nullptr;
   int aClicks_ = 0, bClicks_ = 0, cClicks_ = 0;
@@ -52,9 +60,8 @@ TEST_F(TutorialTest, PressingTheNewerOfTwoHighlightsRemovesTheOlder) {
   EXPECT_TRUE(Overlay()->ActiveSelf());
   EXPECT_TRUE(Highlighted(a_));
   EXPECT_TRUE(Highlighted(b_));
-  EXPECT_EQ(Finger()->Parent(), b_);
+  EXPECT_TRUE(FingerOn(b_));
   EXPECT_TRUE(Finger()->ActiveSelf());
-  EXPECT_EQ(Finger()->GetTransform().LocalPosition(), engine::Vec3(0, 0, 0));
   harness_->StepFrames(1);
 
   ASSERT_TRUE(harness_->Tap("Canvas/SafeArea/ButtonB"));
@@ -62,7 +69,7 @@ TEST_F(TutorialTest, PressingTheNewerOfTwoHighlightsRemovesTheOlder) {
   EXPECT_FALSE(Highlighted(a_));  // the older goes, not the pressed one
   EXPECT_TRUE(Highlighted(b_));
   EXPECT_EQ(Controller().TutorialHighlightCount(), 1u);
-  EXPECT_EQ(Finger()->Parent(), b_);  // the finger stays where it was put
+  EXPECT_TRUE(FingerOn(b_));  // the finger stays where it was put
   EXPECT_TRUE(Overlay()->ActiveSelf());
 
   ASSERT_TRUE(harness_->Tap("Canvas/SafeArea/ButtonB"));
@@ -112,6 +119,96 @@ TEST_F(TutorialTest, AControlWithoutAButtonIsHighlightedButLogged) {
   Controller().OnTutorialHighlightClicked();
   EXPECT_FALSE(Highlighted(label));
   EXPECT_FALSE(Overlay()->ActiveSelf());
+}
+
+// The overlay never locks the player out: while no highlighted control can
+// be pressed through its hole (hidden, or under a panel opened over it) it
+// stands aside and the screen takes touches as usual; it comes back, with
+// the finger, once the control can be pressed again.
+TEST_F(TutorialTest, WhileNoHighlightedControlCanBePressedTheOverlayStandsAside) {
+  Controller().ShowTutorialHighlight(a_);
+  harness_->StepFrames(1);
+  ASSERT_TRUE(Overlay()->ActiveSelf());
+
+  a_->SetActive(false);  // a start button while its trip runs
+  harness_->StepFrames(1);
+  EXPECT_FALSE(Overlay()->ActiveSelf());
+  ASSERT_TRUE(harness_->Tap("Canvas/SafeArea/ButtonC"));
+  EXPECT_EQ(cClicks_, 1);
+  EXPECT_EQ(Controller().TutorialHighlightCount(), 1u) << "it waits for its control";
+  a_->SetActive(true);
+  harness_->StepFrames(1);
+  EXPECT_TRUE(Overlay()->ActiveSelf());
+  EXPECT_TRUE(FingerOn(a_));
+
+  // A panel opened over the control: the panel can be used and closed.
+  WriteTestPanel("OverTheTutorial");
+  engine::SceneObject* panel = ResourceManager::Instance().OpenPopupObject("OverTheTutorial");
+  ASSERT_NE(panel, nullptr);
+  a_->GetTransform().SetAnchoredPosition({0, 0});  // under the panel
+  harness_->StepFrames(1);
+  EXPECT_FALSE(Overlay()->ActiveSelf());
+  engine::Ref<engine::SceneObject> open(panel);
+  panel->GetComponent<Popup>()->Close();
+  harness_->AdvanceSeconds(0.6);
+  ASSERT_FALSE(open);
+  EXPECT_TRUE(Overlay()->ActiveSelf());
+  ASSERT_TRUE(harness_->Tap("Canvas/SafeArea/ButtonA"));
+  EXPECT_EQ(Controller().TutorialHighlightCount(), 0u);
+  EXPECT_FALSE(Overlay()->ActiveSelf());
+}
+
+// A highlighted control that is destroyed loses its highlight; the finger,
+// never a child of a control, survives for the next one.
+TEST_F(TutorialTest, ADestroyedControlLosesItsHighlightAndTheFingerSurvives) {
+  Controller().ShowTutorialHighlight(a_);
+  Controller().ShowTutorialHighlight(b_);
+  engine::Ref<engine::SceneObject> finger(Finger());
+  engine::Destroy(b_);
+  harness_->StepFrames(2);
+  EXPECT_EQ(Controller().TutorialHighlightCount(), 1u);
+  EXPECT_TRUE(Overlay()->ActiveSelf());
+  ASSERT_TRUE(finger);
+  EXPECT_TRUE(FingerOn(a_)) << "on the one still there";
+  engine::Destroy(a_);
+  harness_->StepFrames(2);
+  EXPECT_EQ(Controller().TutorialHighlightCount(), 0u);
+  EXPECT_FALSE(Overlay()->ActiveSelf());
+  ASSERT_TRUE(finger);
+
+  Controller().ShowTutorialHighlight(c_);
+  harness_->StepFrames(1);
+  EXPECT_TRUE(Finger()->ActiveInHierarchy());
+  EXPECT_TRUE(FingerOn(c_));
+}
+
+// Highlighting a control that is highlighted already keeps one highlight,
+// so the one press that ends it leaves no overlay behind with its hole
+// closed.
+TEST_F(TutorialTest, AControlHighlightedTwiceIsReleasedByOnePress) {
+  Controller().ShowTutorialHighlight(a_);
+  Controller().ShowTutorialHighlight(a_);
+  EXPECT_EQ(Controller().TutorialHighlightCount(), 1u);
+  harness_->StepFrames(1);
+  ASSERT_TRUE(harness_->Tap("Canvas/SafeArea/ButtonA"));
+  EXPECT_EQ(aClicks_, 1);
+  EXPECT_EQ(Controller().TutorialHighlightCount(), 0u);
+  EXPECT_FALSE(Overlay()->ActiveSelf());
+  EXPECT_FALSE(Highlighted(a_));
+}
+
+// The controller's listeners end with it: a highlighted control that
+// outlives it keeps only its own.
+TEST_F(TutorialTest, TheHighlightListenersEndWithTheController) {
+  engine::Button* button = a_->GetComponent<engine::Button>();
+  const std::size_t own = button->Clicked().ListenerCount();
+  Controller().ShowTutorialHighlight(a_);
+  EXPECT_EQ(button->Clicked().ListenerCount(), own + 1);
+  engine::Destroy(&Controller());
+  harness_->StepFrames(1);
+  EXPECT_EQ(button->Clicked().ListenerCount(), own);
+  button->Click();
+  EXPECT_EQ(aClicks_, 1);
 }
 
 class TutorialPicture : public TutorialTest {

@@ -192,6 +192,27 @@ TEST_F(WidgetScreenTest, ThePngShowsTheExpectedColoursAtKnownPoints) {
   EXPECT_GT(yellowish, 20);
 }
 
+// The nine pieces of a sliced image meet on whole pixels at any scale (a
+// pulsing button, a panel's opening animation): no line of what lies
+// beneath shows between them.
+TEST_F(WidgetScreenTest, ASlicedImageAtAnyScaleShowsNoSeams) {
+  engine::Transform& panel = h.Find("Canvas/Panel")->GetTransform();
+  for (float scale = 1.0f; scale <= 1.1f; scale += 0.0137f) {
+    SCOPED_TRACE(scale);
+    panel.SetAnchoredPosition({500.3f, 900.7f});
+    panel.SetLocalScale({scale, scale, 1});
+    h.StepFrames(1);
+    const engine::RectF r = panel.WorldBounds();
+    auto seam = [&](int x, int y) {
+      const Color c = h.PixelAt(x, y);
+      return std::fabs(c.r - kPage.r) < 0.03f && std::fabs(c.g - kPage.g) < 0.03f && std::fabs(c.b - kPage.b) < 0.03f;
+    };
+    const int midY = static_cast<int>(r.y + r.h / 2), midX = static_cast<int>(r.x + r.w / 2);
+    for (int x = static_cast<int>(r.x) + 2; x < static_cast<int>(r.x + r.w) - 2; ++x) ASSERT_FALSE(seam(x, midY)) << x;
+    for (int y = static_cast<int>(r.y) + 2; y < static_cast<int>(r.y + r.h) - 2; ++y) ASSERT_FALSE(seam(midX, y)) << y;
+  }
+}
+
 TEST_F(WidgetScreenTest, TheTutorialOverlayDarkensAllButItsHoleAndCoversLaterPanels) {
   SceneObject* overlay = SceneObject::Create("Tutorial", canvas);
   overlay->SetAsFirstSibling();  // early in the tree, still drawn on top

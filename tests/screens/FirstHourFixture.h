@@ -33,6 +33,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/services/RewardedVideoService.h"
 #include "engine/services/StoreAccountService.h"
+#include "engine/ui/Image.h"
 #include "screens/ScreenComponents.h"
 #include "tests/support/GameSandbox.h"
 #include "tests/support/Harness.h"
@@ -130,6 +131,19 @@ class FirstHourTest : public ::testing::Test {
           if (auto* p = child->GetComponent<Popup>(); p && p->IsOpen()) ++n;
     return n;
   }
+  // The look of a price button: "sprites/ui/btn_primary", "..._secondary",
+  // "..._disabled" (the unpayable look), or "<other>".
+  static std::string ButtonLook(engine::SceneObject* button) {
+    auto* image = button ? button->GetComponent<engine::Image>() : nullptr;
+    if (!image) return "<no image>";
+    for (const char* name : {"sprites/ui/btn_primary", "sprites/ui/btn_secondary", "sprites/ui/btn_disabled"}) {
+      if (image->GetSprite() == ResourceManager::Instance().Load<engine::Sprite>(name, ResourceType::Sprite)) {
+        return name;
+      }
+    }
+    return "<other>";
+  }
+
   // Opens a screen the way the openers do, without a set-up call.
   template <class T>
   T* Open(std::string_view screen) {

@@ -143,15 +143,8 @@ class PanelRowsTest : public FirstHourTest {
     Seconds(1);
   }
 
-  // The texts of the toasts on screen.
-  std::vector<std::string> Toasts() {
-    std::vector<std::string> out;
-    for (engine::SceneObject* c : SafeArea()->Children()) {
-      if (c->Name() != "Toast" || c->IsBeingDestroyed()) continue;
-      if (auto* t = c->GetComponentInChildren<engine::Text>(true)) out.push_back(t->GetText());
-    }
-    return out;
-  }
+  // The texts of the toast on screen and of those waiting behind it.
+  std::vector<std::string> Toasts() { return Controller().ToastTexts(); }
   // The name of the look a button's image shows: one of the three button
   // looks, or "<other>".
   static std::string LookOf(engine::SceneObject* button) {

@@ -108,6 +108,17 @@ TEST_F(DaoLvCardsTest, ListsOneCardPerCompanionInTableOrderAndIsTheCurrentPopupU
   EXPECT_EQ(DataController::CurrentPopup, PopupType::GameUI);
 }
 
+// A new player has no companion income yet: the totals read 0, not empty,
+// and the saved record keeps its amount unset.
+TEST_F(DaoLvCardsTest, ANewPlayersTotalsReadZero) {
+  DataController::Player.daoLvSecondAddExp = Number();  // as a new player's record has it
+  DataController::Player.daolvAddClick = 0;
+  DaoLvUI* ui = OpenScreen();
+  EXPECT_EQ(TextOf(ui->secondIncomeText), "0");
+  EXPECT_EQ(TextOf(ui->clickIncomeText), "0%");
+  EXPECT_FALSE(DataController::Player.daoLvSecondAddExp.display.has_value());
+}
+
 TEST_F(DaoLvCardsTest, TheTotalsAreThoseOfTheMomentTheScreenOpened) {
   DataController::Player.daoLvSecondAddExp = Number(12);
   DataController::Player.daolvAddClick = 0.35f;

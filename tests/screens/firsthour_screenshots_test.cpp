@@ -67,6 +67,16 @@ TEST_F(FirstHourPictures, OfflineEarningsAndTheRewardPopup) {
   Picture("reward");
 }
 
+// Before the first holding: the spirit-stone row reads 0.
+TEST_F(FirstHourPictures, OfflineEarningsWithoutSpiritStones) {
+  PlayerInfo player = ReturningPlayer();
+  player.lingmaiSecondAddExp = Number(12);
+  SaveLastExit(95);
+  SaveAndStart(player);
+  Seconds(0.6);
+  Picture("offline-no-stones");
+}
+
 TEST_F(FirstHourPictures, CompanionReward) {
   SaveAndStart(ReturningPlayer());
   Controller().ShowReward(RewardType::daolv, GlobalConfig::DaoLvConfig.front().id,

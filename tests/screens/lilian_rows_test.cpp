@@ -274,5 +274,14 @@ TEST_F(LiLianRowsTest, ChoosingAnEnemyMakesItCurrentAtFullHitPoints) {
   EXPECT_TRUE(Shown(bamboo.autoAttackText));
 }
 
+// The automatic fight's button shows whether its price can be paid now.
+TEST_F(LiLianRowsTest, TheAutomaticFightButtonLooksUnpayableWhileItsPriceIsNotCovered) {
+  OpenPage(1, 59);
+  engine::SceneObject* buy = Row(kBamboo).unlockAutoBtn.Get();
+  EXPECT_EQ(ButtonLook(buy), "sprites/ui/btn_disabled") << "59 of 60 stones";
+  DataController::Add(Currency(std::string(Ids::kLingshi), Number(1)), PopupType::None);
+  EXPECT_EQ(ButtonLook(buy), "sprites/ui/btn_secondary");
+}
+
 }  // namespace
 }  // namespace tolve::test

@@ -48,7 +48,7 @@ TEST_F(MainScreenTest, ShowsEveryCounterOfAMidGame) {
   // experience at multiplier 2.
   EXPECT_EQ(Text("TopBar/PerTap/Value"), (DataController::GetClickExp() * 2).ToString());
   EXPECT_EQ(Text("TopBar/PerSecond/Value"), "1234");
-  EXPECT_EQ(Text("TopBar/BaseExp"), "Base " + DataController::GetBaseClickExp().ToString());
+  EXPECT_EQ(Text("TopBar/BaseExp"), DataController::GetBaseClickExp().ToString());
   EXPECT_EQ(Text("Pages/MainPage/upgrade/Levels"), "Lv 15  \u2192  Lv 16");
   EXPECT_EQ(Text("Pages/MainPage/upgrade/LingshiCost"), DataController::GetUpgradeCost(Ids::kLingshi).ToString());
   EXPECT_EQ(Text("Pages/MainPage/upgrade/ExpCost"), DataController::GetUpgradeCost(Ids::kExp).ToString());

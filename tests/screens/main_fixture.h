@@ -241,16 +241,8 @@ class MainScreenTest : public ::testing::Test {
       if (line.level >= atLeast && line.text.find(part) != std::string::npos) return true;
     return false;
   }
-  // Toasts shown so far: the text of each toast in the safe area.
-  std::vector<std::string> Toasts() {
-    std::vector<std::string> out;
-    engine::SceneObject* area = Controller().SafeArea.Get();
-    for (engine::SceneObject* c : area->Children()) {
-      if (c->Name() != "Toast" || c->IsBeingDestroyed()) continue;
-      if (auto* t = c->GetComponentInChildren<engine::Text>(true)) out.push_back(t->GetText());
-    }
-    return out;
-  }
+  // The toast showing now and those waiting behind it.
+  std::vector<std::string> Toasts() { return Controller().ToastTexts(); }
 
   void Keep(const std::string& var, const std::string& value) { sandbox_->Keep(var, value); }
 

@@ -81,7 +81,7 @@ TEST_F(UpgradeTest, AnAffordableBreakThroughIsPaidExactlyOnceEvenForADoubleTap) 
   EXPECT_EQ(Text("Pages/MainPage/upgrade/LingshiCost"), "80");
   EXPECT_EQ(Text("Pages/MainPage/upgrade/ExpCost"), "210");
   EXPECT_EQ(Text("TopBar/Balances/Lingshi"), "50");
-  EXPECT_EQ(Text("TopBar/BaseExp"), "Base " + DataController::GetBaseClickExp().ToString());
+  EXPECT_EQ(Text("TopBar/BaseExp"), DataController::GetBaseClickExp().ToString());
 }
 
 TEST_F(UpgradeTest, ARealmRowPlaysBothScreensAndIsPaidOnlyWhenTheLastCloses) {

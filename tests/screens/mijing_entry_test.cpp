@@ -248,5 +248,19 @@ TEST_F(MiJingEntryTest, TheUsedTicketAndTheRunAreSavedWithThePrice) {
   EXPECT_EQ(DataController::Load(std::string(Ids::kLingshi), Number(0)).rawValue, 1000 - Table(0).cost.count.rawValue);
 }
 
+// The enter button shows whether an entry can be paid now: the price in
+// stones and a ticket.
+TEST_F(MiJingEntryTest, TheEnterButtonLooksUnpayableWithoutThePriceOrATicket) {
+  const std::int64_t price = Table(0).cost.count.rawValue;
+  OpenPage(price - 1);
+  engine::SceneObject* enter = Row(0).enterButton->Owner();
+  EXPECT_EQ(ButtonLook(enter), "sprites/ui/btn_disabled");
+  DataController::Add(Currency(std::string(Ids::kLingshi), Number(1)), PopupType::None);
+  EXPECT_EQ(ButtonLook(enter), "sprites/ui/btn_primary");
+  Realm(0).tickets = 0;
+  Seconds(1.1);
+  EXPECT_EQ(ButtonLook(enter), "sprites/ui/btn_disabled") << "no ticket";
+}
+
 }  // namespace
 }  // namespace tolve::test

@@ -79,15 +79,8 @@ class TradeRunTest : public FirstHourTest {
     return out;
   }
 
-  // Toasts on screen now.
-  std::vector<std::string> Toasts() {
-    std::vector<std::string> out;
-    for (engine::SceneObject* c : SafeArea()->Children()) {
-      if (c->Name() != "Toast" || c->IsBeingDestroyed()) continue;
-      if (auto* t = c->GetComponentInChildren<engine::Text>(true)) out.push_back(t->GetText());
-    }
-    return out;
-  }
+  // The toast on screen now and those waiting behind it.
+  std::vector<std::string> Toasts() { return Controller().ToastTexts(); }
   bool Toasted(std::string_view text) {
     for (const std::string& t : Toasts())
       if (t == text) return true;

@@ -115,6 +115,7 @@ TEST_F(TradePopupsTest, CapacityPurchasesPaidOrWatchedClimbOneLadder) {
   auto* first = Panel<PaoShangBuyQkdUI>(Screens::kPaoShangBuyQkdUI);
   EXPECT_EQ(first->buyCountText->GetText(), "+50 hold space");
   EXPECT_EQ(first->costText->GetText(), "50Wan");
+  EXPECT_EQ(ButtonLook(first->buyButton->Owner()), "sprites/ui/btn_primary");
   first->buyButton->Click();
   EXPECT_TRUE(first->IsClosing());
   EXPECT_EQ(Run().yuanbao, Number(1500000));
@@ -140,11 +141,12 @@ TEST_F(TradePopupsTest, CapacityPurchasesPaidOrWatchedClimbOneLadder) {
   EXPECT_EQ(third->costText->GetText(), "90Wan");
 }
 
-TEST_F(TradePopupsTest, ShortOfMoneyTheCapacityPopupToastsAndStaysOpen) {
+TEST_F(TradePopupsTest, ShortOfMoneyTheCapacityPopupLooksUnpayableToastsAndStaysOpen) {
   PaoShangUI* screen = StartedRun();
   Run().yuanbao = Number(499999);
   screen->OnAddQkdClick();
   auto* popup = Panel<PaoShangBuyQkdUI>(Screens::kPaoShangBuyQkdUI);
+  EXPECT_EQ(ButtonLook(popup->buyButton->Owner()), "sprites/ui/btn_disabled") << "the price is not covered";
   popup->buyButton->Click();
   EXPECT_TRUE(Toasted(PaoShangTexts::kNotEnoughMoneyToast));
   EXPECT_TRUE(popup->IsOpen());

@@ -438,5 +438,27 @@ TEST_F(TradeScreenTest, APlayerAtPlotFiveEndsTheTutorialThroughTheTradeScreen) {
   EXPECT_TRUE(engine::HighlightMarker::Active().empty());
 }
 
+// A market row's buy button shows whether one unit can be bought now: the
+// money for its price and room in the hold.
+TEST_F(TradeScreenTest, AMarketRowsBuyButtonLooksUnpayableWithoutMoneyOrRoomForAUnit) {
+  StartOnMainScreen();
+  OpenTrade();
+  StartRun();
+  SetMarket({Entry("goods_rice", 100), Entry("goods_jade", 5000)});
+  DataController::PaoShangGoodsChanged.Raise();
+  Run().yuanbao = Number(3000);
+  DataController::PaoShangGoodsChanged.Raise();
+  auto rows = MarketRows();
+  ASSERT_EQ(rows.size(), 2u);
+  engine::SceneObject* rice = rows[0]->GetComponent<PaoShangItem>()->buyButton->Owner();
+  engine::SceneObject* jade = rows[1]->GetComponent<PaoShangItem>()->buyButton->Owner();
+  EXPECT_EQ(ButtonLook(rice), "sprites/ui/btn_primary");
+  EXPECT_EQ(ButtonLook(jade), "sprites/ui/btn_disabled") << "5000 with 3000 in hand";
+  Run().useQkdCount = Run().qkdCount;  // the hold is full
+  DataController::PaoShangGoodsChanged.Raise();
+  rows = MarketRows();
+  EXPECT_EQ(ButtonLook(rows[0]->GetComponent<PaoShangItem>()->buyButton->Owner()), "sprites/ui/btn_disabled");
+}
+
 }  // namespace
 }  // namespace tolve::test

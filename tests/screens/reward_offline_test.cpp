@@ -146,16 +146,29 @@ TEST_F(OfflineEarnTest, CollectPaysTheOfferAndHandsBackWhenTheRewardIsTappedAway
   EXPECT_EQ(Offline(), nullptr);
 }
 
-TEST_F(OfflineEarnTest, AnAmountOfZeroIsNeitherShownNorPaidNorNamed) {
+// An amount of zero reads 0 on its row (never an empty field), whether the
+// income is zero or was never earned; it is neither paid nor named.
+TEST_F(OfflineEarnTest, AnAmountOfZeroReadsZeroAndIsNeitherPaidNorNamed) {
   Return(30, 0, 5);
   OfflineEarnUI* offline = Offline();
   ASSERT_NE(offline, nullptr);
-  EXPECT_EQ(offline->expText->GetText(), "");
+  EXPECT_EQ(offline->expText->GetText(), "0");
   EXPECT_EQ(offline->lingshiText->GetText(), "450");
   const Number exp = Balance(Ids::kExp);
   offline->collectButton->Click();
   EXPECT_EQ(Balance(Ids::kExp), exp);
   EXPECT_EQ(Panel<RewardUI>(Screens::kRewardUI)->rewardText->GetText(), "You gathered 450 Spirit Stones");
+}
+
+TEST_F(OfflineEarnTest, SpiritStonesNeverEarnedReadZero) {
+  PlayerInfo player = ReturningPlayer();
+  player.lingmaiSecondAddExp = Number(2);  // no holding ever bought: the stone rate is unset
+  SaveLastExit(30);
+  SaveAndStart(player);
+  OfflineEarnUI* offline = Offline();
+  ASSERT_NE(offline, nullptr);
+  EXPECT_EQ(offline->expText->GetText(), "3600");
+  EXPECT_EQ(offline->lingshiText->GetText(), "0");
 }
 
 TEST_F(OfflineEarnTest, TheVideoMultipliesBothAmountsByOneDrawnFactorOnce) {

@@ -1,5 +1,6 @@
-// The settings panel: the knobs placed from the saved settings, a flip
-// that saves at once, slides its knob and sets both channels, and the
+// The settings panel: the knobs placed from the saved settings (at the
+// right on a lit track for on), a flip that saves at once, slides its knob,
+// lights or darkens its track and sets both channels, and the
 // hidden four-tap gesture that shows the debug console.
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "engine/audio/MusicChannel.h"
 #include "engine/core/SceneObject.h"
 #include "engine/debug/DebugConsole.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/setting/SettingUI.h"
 #include "tests/screens/FirstHourFixture.h"
@@ -56,6 +58,8 @@ class SettingTest : public FirstHourTest {
     return panel;
   }
   static float KnobX(const engine::Ref<engine::SceneObject>& knob) { return knob->GetTransform().LocalPosition().x; }
+  // How far the lit track shows: 1 on, 0 off.
+  static float TrackLight(const engine::Ref<engine::Image>& track) { return track ? track->Alpha() : -1.0f; }
   bool ConsoleShown() { return Controller().debugConsole && Controller().debugConsole->IsShown(); }
 };
 
@@ -67,10 +71,13 @@ TEST_F(SettingTest, OpeningPlacesTheKnobsFromTheSettingsWithoutTouchingTheSound)
   SettingUI* panel = OpenPanel();
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(DataController::CurrentPopup, PopupType::Setting);
-  EXPECT_EQ(panel->musicButton->GetTransform().LocalPosition(), (engine::Vec3{50, 0, 0}));
+  // Off: the knob at the left on a dark track; on: at the right on a lit one.
+  EXPECT_EQ(panel->musicButton->GetTransform().LocalPosition(), (engine::Vec3{-50, 0, 0}));
   EXPECT_EQ(panel->musicText->GetText(), "Off");
-  EXPECT_EQ(panel->AudioButton->GetTransform().LocalPosition(), (engine::Vec3{-50, 0, 0}));
+  EXPECT_EQ(TrackLight(panel->musicTrackOn), 0.0f);
+  EXPECT_EQ(panel->AudioButton->GetTransform().LocalPosition(), (engine::Vec3{50, 0, 0}));
   EXPECT_EQ(panel->audioText->GetText(), "On");
+  EXPECT_EQ(TrackLight(panel->audioTrackOn), 1.0f);
   EXPECT_FALSE(engine::MusicChannel::Muted());
   EXPECT_TRUE(engine::EffectsChannel::Muted());
 }
@@ -91,12 +98,16 @@ TEST_F(SettingTest, AFlipSavesAtOnceSlidesItsKnobAndSetsBothChannels) {
   EXPECT_FALSE(engine::EffectsChannel::Muted()) << "the other channel is set again from its setting";
   EXPECT_EQ(panel->audioText->GetText(), "On");
 
-  // The knob slides from 50 to -50 over 0.2 s; the other one stays.
+  // The knob slides from -50 to 50 over 0.2 s as the track lights up; the
+  // other switch stays.
   Seconds(0.1);
   EXPECT_NEAR(KnobX(panel->musicButton), 0, 12);
-  EXPECT_EQ(KnobX(panel->AudioButton), -50);
+  EXPECT_NEAR(TrackLight(panel->musicTrackOn), 0.5f, 0.15f);
+  EXPECT_EQ(KnobX(panel->AudioButton), 50);
   Seconds(0.15);
-  EXPECT_EQ(KnobX(panel->musicButton), -50);
+  EXPECT_EQ(KnobX(panel->musicButton), 50);
+  EXPECT_EQ(TrackLight(panel->musicTrackOn), 1.0f);
+  EXPECT_EQ(TrackLight(panel->audioTrackOn), 1.0f);
 
   // Sound effects off: the effects channel mutes, music stays on.
   panel->SetAudioOn();
@@ -105,19 +116,21 @@ TEST_F(SettingTest, AFlipSavesAtOnceSlidesItsKnobAndSetsBothChannels) {
   EXPECT_FALSE(engine::MusicChannel::Muted());
   EXPECT_EQ(panel->audioText->GetText(), "Off");
   Seconds(0.3);
-  EXPECT_EQ(KnobX(panel->AudioButton), 50);
-  EXPECT_EQ(KnobX(panel->musicButton), -50);
+  EXPECT_EQ(KnobX(panel->AudioButton), -50);
+  EXPECT_EQ(TrackLight(panel->audioTrackOn), 0.0f);
+  EXPECT_EQ(KnobX(panel->musicButton), 50);
 }
 
 TEST_F(SettingTest, TwoQuickFlipsLeaveTheKnobOnTheSideOfTheSetting) {
   Start(true, true);
   SettingUI* panel = OpenPanel();
-  panel->SetMusicOn();  // off: the knob starts for the right
+  panel->SetMusicOn();  // off: the knob starts for the left
   Seconds(0.05);
   panel->SetMusicOn();  // on again before it gets there
   Seconds(0.4);
   EXPECT_TRUE(DataController::Settings.isMusicOn);
-  EXPECT_EQ(KnobX(panel->musicButton), -50);
+  EXPECT_EQ(KnobX(panel->musicButton), 50);
+  EXPECT_EQ(TrackLight(panel->musicTrackOn), 1.0f);
   EXPECT_FALSE(engine::MusicChannel::Muted());
 }
 

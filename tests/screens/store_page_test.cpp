@@ -297,5 +297,18 @@ TEST_F(StorePageTest, APressHeldFromBeforeTheInformationPopupOpenedClosesItOnceT
   ReleaseScreen();
 }
 
+// A row priced in a currency shows on its button whether one unit can be
+// paid now, following the balance; a video row keeps its own face.
+TEST_F(StorePageTest, ACurrencyRowsButtonLooksUnpayableWhileTheBalanceDoesNotCoverAUnit) {
+  DataController::SetAmount(Currency(std::string(Ids::kXianyuanshi), Number(19)));
+  OpenPage();
+  StoreItem& chest = Row(kChest);
+  engine::SceneObject* buy = chest.buyButton->Owner();
+  EXPECT_EQ(ButtonLook(buy), "sprites/ui/btn_disabled") << "19 of 20 xianyuanshi";
+  DataController::Add(Currency(std::string(Ids::kXianyuanshi), Number(1)), PopupType::None);
+  EXPECT_EQ(ButtonLook(buy), "sprites/ui/btn_primary");
+  EXPECT_EQ(ButtonLook(Row(kPouch).buyButton->Owner()), "sprites/ui/btn_primary") << "a video row";
+}
+
 }  // namespace
 }  // namespace tolve::test

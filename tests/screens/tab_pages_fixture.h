@@ -121,17 +121,11 @@ class TabPageTestBase : public Base {
     harness_->StepFrames(1);
   }
 
-  // Toasts showing now.
-  std::vector<std::string> Toasts() {
-    std::vector<std::string> out;
-    for (engine::SceneObject* c : this->SafeArea()->Children()) {
-      if (c->Name() != "Toast" || c->IsBeingDestroyed()) continue;
-      if (auto* t = c->template GetComponentInChildren<engine::Text>(true)) out.push_back(t->GetText());
-    }
-    return out;
-  }
+  // The toast showing now and those waiting behind it.
+  std::vector<std::string> Toasts() { return this->Controller().ToastTexts(); }
   // Lets the toasts of a step slide away, so the next step's are its own.
   void ClearToasts() {
+    this->Controller().DismissToasts();
     for (engine::SceneObject* c : this->SafeArea()->Children()) {
       if (c->Name() == "Toast") engine::Destroy(c);
     }

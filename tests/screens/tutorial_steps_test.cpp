@@ -88,13 +88,21 @@ TEST_F(TutorialStepsTest, ANewPlayerMeetsThePlotOneDialogThenTheTapHintAndTheFif
   EXPECT_EQ(VisibleFeatures(), 1u);
 }
 
-TEST_F(TutorialStepsTest, EveryClosedPanelAtTheUpgradeStepHighlightsTheButtonOnceMore) {
+// Every closed panel at the upgrade step highlights the button again, but
+// it keeps one highlight: the one break-through ends it.
+TEST_F(TutorialStepsTest, EveryClosedPanelAtTheUpgradeStepHighlightsTheButtonAgainOnce) {
+  DataController::Save(std::string(Ids::kExp), Number(1000));
   SaveAndStart(ReturningPlayer(2, 1));
   EXPECT_EQ(Controller().TutorialHighlightCount(), 1u);
   DataController::PopupClosed.Raise();
   DataController::PopupClosed.Raise();
-  EXPECT_EQ(Controller().TutorialHighlightCount(), 3u);
+  EXPECT_EQ(Controller().TutorialHighlightCount(), 1u);
   EXPECT_TRUE(Highlighted(Feature(Buttons::kUpgrade)));
+  Seconds(0.6);
+  Tap(Feature(Buttons::kUpgrade));
+  EXPECT_EQ(State(), std::make_pair(3, 0));
+  EXPECT_EQ(Controller().TutorialHighlightCount(), 0u);
+  EXPECT_FALSE(Highlighted(Feature(Buttons::kUpgrade)));
 }
 
 // With a break-through screen on the next level, the tutorial moves to plot

@@ -143,6 +143,20 @@ TEST_F(XunBaoHuntTest, TooFewTokensShowTheToastAndKeepTheLastHuntListed) {
   ASSERT_EQ(Listed().size(), 1u);
   EXPECT_EQ(Listed().front()->data.id, listed);
   EXPECT_EQ(Hunts(), 1);
+
+  // Over its whole life the toast lies clear of the counter it speaks of.
+  const engine::RectF counter = hunt_->xblText->Owner()->GetTransform().WorldBounds();
+  engine::SceneObject* toast = nullptr;
+  for (engine::SceneObject* c : SafeArea()->Children())
+    if (c->Name() == "Toast" && !c->IsBeingDestroyed()) toast = c;
+  ASSERT_NE(toast, nullptr);
+  engine::Ref<engine::SceneObject> live(toast);
+  while (live) {
+    const engine::RectF at = live->GetTransform().WorldBounds();
+    ASSERT_FALSE(at.x < counter.x + counter.w && counter.x < at.x + at.w && at.y < counter.y + counter.h &&
+                 counter.y < at.y + at.h);
+    harness_->StepFrames(6);
+  }
 }
 
 TEST_F(XunBaoHuntTest, ClosingHandsTheMainScreenBackAndAClosingHuntDrawsNothing) {

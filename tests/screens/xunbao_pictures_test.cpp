@@ -1,5 +1,6 @@
 // Pictures of the treasure hunt at the reference size, written to the test
-// output folder: the panel before a hunt, after a hunt of ten draws.
+// output folder: the panel before a hunt, after a hunt of ten draws, and
+// a hunt refused for too few tokens.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,11 @@ TEST_F(XunBaoPictures, BeforeAndAfterAHuntOfTen) {
   Tap(hunt->drawButtons.at(1).button);
   Seconds(0.6);
   Picture("ten");
+  // Two tokens left: a hunt of ten is refused with a toast along the
+  // bottom, and the spends of the hunt before float up over the list.
+  Tap(hunt->drawButtons.at(1).button);
+  Seconds(0.5);
+  Picture("not-enough");
 }
 
 }  // namespace

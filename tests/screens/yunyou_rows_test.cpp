@@ -318,6 +318,47 @@ TEST_F(YunYouRowsTest, TheFirstRowPointsAtItsStartButtonAndAStartBeginsPlotFive)
   EXPECT_EQ(OpenPanels(Screens::kDialogUI), 0u);
 }
 
+// A trip started before the tutorial reached its wandering step: the row's
+// start button is hidden while it runs, so the tutorial's overlay stands
+// aside and every control takes touches; once the trip is over the start
+// button comes back and so does the overlay around it.
+TEST_F(YunYouRowsTest, AtTheWanderingStepARunningTripLeavesTheScreenFreeUntilItsStartButtonIsBack) {
+  SetBalance(Ids::kLingshi, 1000);
+  Start(1, 4, 1);
+  YunYouTime& trip = Trip(kVillage);
+  trip.running = true;
+  trip.roundsLeft = 2;
+  trip.secondsLeft = 10;
+  engine::SceneObject* overlay = Controller().tutorialBG->Owner();
+  ASSERT_TRUE(overlay->ActiveInHierarchy()) << "the wandering tab is highlighted";
+  SelectTab(kWanderingTab);
+  rows_ = Rows<YunYouItem>(kWanderingTab);
+  ASSERT_EQ(DataController::Player.currentPlotStep, 2);
+  EXPECT_FALSE(Shown(Row(kVillage).startYunyouBtn));
+  EXPECT_FALSE(overlay->ActiveInHierarchy());
+
+  // The main tab and back, as any other touch, work.
+  SelectTab(0);
+  EXPECT_FALSE(Main()->panelBtns.at(0)->Interactable()) << "the main page is selected";
+  SelectTab(kWanderingTab);
+  EXPECT_FALSE(Main()->panelBtns.at(kWanderingTab)->Interactable());
+  EXPECT_FALSE(overlay->ActiveInHierarchy());
+
+  // The trip's two rounds pay; the start button and the overlay come back.
+  harness_->Runner().SetFrameSeconds(0.1);
+  Seconds(24);
+  harness_->Runner().SetFrameSeconds(1.0 / 60.0);
+  ASSERT_FALSE(trip.running);
+  Seconds(1.2);
+  ASSERT_TRUE(Shown(Row(kVillage).startYunyouBtn));
+  EXPECT_TRUE(overlay->ActiveInHierarchy());
+  EXPECT_EQ(Controller().tutorialBG->HoleRects().size(), 1u);
+  Tap(Row(kVillage).startYunyouBtn);
+  EXPECT_TRUE(trip.running);
+  EXPECT_EQ(DataController::Player.currentPlot, 5);
+  EXPECT_FALSE(overlay->ActiveInHierarchy());
+}
+
 TEST_F(YunYouRowsTest, ARefusedStartLeavesTheTutorialWhereItIs) {
   OpenPage(1, 5, 4, 1);
   ASSERT_EQ(DataController::Player.currentPlotStep, 2);
@@ -325,6 +366,21 @@ TEST_F(YunYouRowsTest, ARefusedStartLeavesTheTutorialWhereItIs) {
   EXPECT_FALSE(Trip(kVillage).running);
   EXPECT_EQ(DataController::Player.currentPlot, 4);
   EXPECT_EQ(DataController::Player.currentPlotStep, 2);
+}
+
+// Where the row shows a price, its start button shows whether it can be
+// paid now, and follows the stones and the rounds chosen.
+TEST_F(YunYouRowsTest, TheStartButtonLooksUnpayableWhileTheStonesDoNotCoverTheRounds) {
+  OpenPage(1, 25);
+  YunYouItem& village = Row(kVillage);
+  engine::SceneObject* start = village.startYunyouBtn->Owner();
+  EXPECT_EQ(ButtonLook(start), "sprites/ui/btn_primary") << "one round of 20";
+  village.OnCountBtnClick(10);
+  EXPECT_EQ(ButtonLook(start), "sprites/ui/btn_disabled") << "ten rounds of 20";
+  DataController::Add(Currency(std::string(Ids::kLingshi), Number(175)), PopupType::None);
+  EXPECT_EQ(ButtonLook(start), "sprites/ui/btn_primary") << "200 stones now";
+  DataController::Spend(Currency(std::string(Ids::kLingshi), Number(1)), PopupType::None);
+  EXPECT_EQ(ButtonLook(start), "sprites/ui/btn_disabled");
 }
 
 }  // namespace
