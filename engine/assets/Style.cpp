@@ -32,7 +32,8 @@ Style Style::Parse(std::string_view text, const std::string& source) {
   }
   if (doc.contains("colors")) {
     for (const auto& [name, value] : doc["colors"].items()) {
-      const std::optional<Color> c = value.is_string() ? RichText::ParseHexColor(value.get<std::string>()) : std::nullopt;
+      const std::optional<Color> c =
+          value.is_string() ? RichText::ParseHexColor(value.get<std::string>()) : std::nullopt;
       if (!c) throw TemplateError(source, "/colors/" + name, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
       style.colors_.emplace(name, *c);
     }
