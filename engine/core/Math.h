@@ -1,6 +1,7 @@
 #pragma once
 // Small 2-D/3-D value types for layout and motion. Local y grows upward.
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -65,6 +66,14 @@ struct Affine2 {
   }
   Vec2 Apply(Vec2 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty}; }
   Vec2 ApplyVector(Vec2 v) const { return {a * v.x + b * v.y, c * v.x + d * v.y}; }
+  // The smallest axis-aligned rect that holds `r` once transformed.
+  RectF ApplyBounds(RectF r) const {
+    const Vec2 c0 = Apply({r.x, r.y}), c1 = Apply({r.x + r.w, r.y}), c2 = Apply({r.x, r.y + r.h}),
+               c3 = Apply({r.x + r.w, r.y + r.h});
+    const float x0 = std::min({c0.x, c1.x, c2.x, c3.x}), x1 = std::max({c0.x, c1.x, c2.x, c3.x});
+    const float y0 = std::min({c0.y, c1.y, c2.y, c3.y}), y1 = std::max({c0.y, c1.y, c2.y, c3.y});
+    return {x0, y0, x1 - x0, y1 - y0};
+  }
   float Determinant() const { return a * d - b * c; }
   Affine2 Inverse() const {
     float det = Determinant();

@@ -152,20 +152,7 @@ void Transform::SetWorldPosition(Vec3 p) {
   SetLocalPosition({local.x, local.y, p.z});
 }
 
-RectF Transform::WorldBounds() const {
-  RectF r = LocalRect();
-  const Affine2& m = LocalToWorld();
-  Vec2 c[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}), m.Apply({r.x, r.y + r.h}),
-               m.Apply({r.x + r.w, r.y + r.h})};
-  float minx = c[0].x, maxx = c[0].x, miny = c[0].y, maxy = c[0].y;
-  for (const Vec2& v : c) {
-    minx = std::min(minx, v.x);
-    maxx = std::max(maxx, v.x);
-    miny = std::min(miny, v.y);
-    maxy = std::max(maxy, v.y);
-  }
-  return {minx, miny, maxx - minx, maxy - miny};
-}
+RectF Transform::WorldBounds() const { return LocalToWorld().ApplyBounds(LocalRect()); }
 
 bool Transform::ContainsWorldPoint(Vec2 world) const {
   Affine2 m = LocalToWorld();

@@ -72,19 +72,7 @@ bool Inside(RectF inner, RectF outer) {
          inner.y + inner.h <= outer.y + outer.h + kSlack;
 }
 
-RectF WorldRect(const engine::Transform& t, RectF local) {
-  const engine::Affine2& m = t.LocalToWorld();
-  Vec2 corners[4] = {m.Apply({local.x, local.y}), m.Apply({local.x + local.w, local.y}),
-                     m.Apply({local.x, local.y + local.h}), m.Apply({local.x + local.w, local.y + local.h})};
-  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-  for (Vec2 c : corners) {
-    x0 = std::min(x0, c.x);
-    x1 = std::max(x1, c.x);
-    y0 = std::min(y0, c.y);
-    y1 = std::max(y1, c.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
-}
+RectF WorldRect(const engine::Transform& t, RectF local) { return t.LocalToWorld().ApplyBounds(local); }
 
 // Where a template instance's node lies: the template's path and the path
 // of names from the instance root down to the node.
@@ -358,19 +346,10 @@ class Checker {
   // clear parts, such as the middle of a ring, do not count).
   static bool IconShowsIn(const Drawn& d, RectF world) {
     const engine::Transform& t = d.object->GetTransform();
-    const engine::Affine2 toLocal = t.LocalToWorld().Inverse();
-    Vec2 corners[4] = {toLocal.Apply({world.x, world.y}), toLocal.Apply({world.x + world.w, world.y}),
-                       toLocal.Apply({world.x, world.y + world.h}), toLocal.Apply({world.x + world.w, world.y + world.h})};
-    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (Vec2 c : corners) {
-      x0 = std::min(x0, c.x);
-      x1 = std::max(x1, c.x);
-      y0 = std::min(y0, c.y);
-      y1 = std::max(y1, c.y);
-    }
+    const RectF local = t.LocalToWorld().Inverse().ApplyBounds(world);
     const RectF r = d.image->DrawnRect();
     if (r.w <= 0 || r.h <= 0) return false;
-    return d.image->GetSprite()->ShowsIn({(x0 - r.x) / r.w, (y0 - r.y) / r.h, (x1 - x0) / r.w, (y1 - y0) / r.h});
+    return d.image->GetSprite()->ShowsIn({(local.x - r.x) / r.w, (local.y - r.y) / r.h, local.w / r.w, local.h / r.h});
   }
 
   // Whether a frame drawn after `below` and before `above` hides all of

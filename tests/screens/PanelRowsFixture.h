@@ -145,18 +145,6 @@ class PanelRowsTest : public FirstHourTest {
 
   // The texts of the toast on screen and of those waiting behind it.
   std::vector<std::string> Toasts() { return Controller().ToastTexts(); }
-  // The name of the look a button's image shows: one of the three button
-  // looks, or "<other>".
-  static std::string LookOf(engine::SceneObject* button) {
-    auto* image = button ? button->GetComponent<engine::Image>() : nullptr;
-    if (!image) return "<no image>";
-    for (const char* name : {"sprites/ui/btn_primary", "sprites/ui/btn_secondary", "sprites/ui/btn_disabled"}) {
-      if (image->GetSprite() == ResourceManager::Instance().Load<engine::Sprite>(name, ResourceType::Sprite)) {
-        return name;
-      }
-    }
-    return "<other>";
-  }
   // The newest reward popup's text, or "<none>" when none is open.
   std::string RewardText() {
     RewardUI* popup = Panel<RewardUI>(Screens::kRewardUI);

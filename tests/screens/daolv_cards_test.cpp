@@ -210,20 +210,20 @@ TEST_F(DaoLvCardsTest, ThePriceButtonsLookUnpayableUntilTheBalanceCoversThem) {
   SetBalance(Ids::kLingshi, 149);
   DaoLvUI* ui = OpenScreen();
   DaoLvItem* card = Card(ui, 0);
-  EXPECT_EQ(LookOf(card->getBtn.Get()), "sprites/ui/btn_disabled");
+  EXPECT_EQ(ButtonLook(card->getBtn.Get()), "sprites/ui/btn_disabled");
   // Stones that arrive while the screen is open (holdings, a reward) show at
   // once.
   DataController::Add(C("lingshi", 1), PopupType::None);
-  EXPECT_EQ(LookOf(card->getBtn.Get()), "sprites/ui/btn_primary");
+  EXPECT_EQ(ButtonLook(card->getBtn.Get()), "sprites/ui/btn_primary");
 
   // Obtained for all 150: the first upgrade (165) is out of reach.
   Press(card->getBtn);
   EXPECT_TRUE(Shown(card->upgradeBtn));
-  EXPECT_EQ(LookOf(card->upgradeBtn.Get()), "sprites/ui/btn_disabled");
+  EXPECT_EQ(ButtonLook(card->upgradeBtn.Get()), "sprites/ui/btn_disabled");
   SetBalance(Ids::kLingshi, 165);
-  EXPECT_EQ(LookOf(card->upgradeBtn.Get()), "sprites/ui/btn_primary");
+  EXPECT_EQ(ButtonLook(card->upgradeBtn.Get()), "sprites/ui/btn_primary");
   Press(card->upgradeBtn);
-  EXPECT_EQ(LookOf(card->upgradeBtn.Get()), "sprites/ui/btn_disabled");
+  EXPECT_EQ(ButtonLook(card->upgradeBtn.Get()), "sprites/ui/btn_disabled");
 }
 
 // ---- Levels -----------------------------------------------------------------------

@@ -120,13 +120,13 @@ TEST_F(GongFaRowsTest, TheExperienceButtonLooksUnpayableUntilTheExperienceIsTher
   SetBalance(Ids::kExp, 299);
   GongFaUI* ui = OpenPanel();
   GongFaItem* first = Row<GongFaItem>(ui, 0);
-  EXPECT_EQ(LookOf(first->getBtn.Get()), "sprites/ui/btn_disabled");
+  EXPECT_EQ(ButtonLook(first->getBtn.Get()), "sprites/ui/btn_disabled");
   // The experience of a tap shows at once.
   DataController::Add(Currency("exp", Number(1)), PopupType::GameUI);
-  EXPECT_EQ(LookOf(first->getBtn.Get()), "sprites/ui/btn_primary");
+  EXPECT_EQ(ButtonLook(first->getBtn.Get()), "sprites/ui/btn_primary");
   // The video button has no price to pay.
   DataController::Player.unlockGongFaIndex = 1;
-  EXPECT_EQ(LookOf(Row<GongFaItem>(ui, 1)->videoBtn.Get()), "<other>");
+  EXPECT_EQ(ButtonLook(Row<GongFaItem>(ui, 1)->videoBtn.Get()), "<other>");
 }
 
 TEST_F(GongFaRowsTest, AThreeVideoTechniqueKeepsItsCountAcrossOpeningsAndIsLearnedByTheThird) {

@@ -96,7 +96,7 @@ TEST_F(ShenQiRowsTest, BuyingAndUpgradingInShardsRaisesTheBonusAndCountsTheArtif
 
   // 8 shards for a price of 9: the button looks unpayable, and a press gets
   // the toast naming the shard and changes nothing.
-  EXPECT_EQ(LookOf(ButtonOf(row).Get()), "sprites/ui/btn_disabled");
+  EXPECT_EQ(ButtonLook(ButtonOf(row).Get()), "sprites/ui/btn_disabled");
   Press(ButtonOf(row));
   EXPECT_EQ(Toasts().back(), "Not enough " + name + std::string(Ids::kArtifactMaterialNameSuffix));
   EXPECT_EQ(Balance(shard_[0]), Number(8));
@@ -104,7 +104,7 @@ TEST_F(ShenQiRowsTest, BuyingAndUpgradingInShardsRaisesTheBonusAndCountsTheArtif
   EXPECT_EQ(SavedInt(a_[0].id + std::string(Ids::kLevelSuffix)), 1);
   // A shard found meanwhile (a secret realm) shows at once.
   SetBalance(shard_[0], 9);
-  EXPECT_EQ(LookOf(ButtonOf(row).Get()), "sprites/ui/btn_secondary");
+  EXPECT_EQ(ButtonLook(ButtonOf(row).Get()), "sprites/ui/btn_secondary");
 }
 
 // 0.53 x 100 lies just below 53 in single precision and is floored (the
