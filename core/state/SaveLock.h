@@ -7,8 +7,8 @@
 // when it is killed, so a crashed game never blocks the next start. The lock
 // file itself holds nothing and is left in place.
 
-#include <filesystem>
 #include <sys/types.h>
+#include <filesystem>
 
 namespace TOLVE {
 

@@ -8,9 +8,9 @@
 // balance makes no text; its exact text is made when it is committed.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>

@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 
 namespace engine {
+class Style;
 class Template;
 namespace detail {
 
@@ -19,6 +20,7 @@ struct AssetCache {
   std::unordered_map<std::string, std::shared_ptr<const Template>> templates;
   std::unordered_map<std::string, std::shared_ptr<const AudioClip>> audio;
   std::unordered_map<std::string, std::shared_ptr<const TextAsset>> texts;
+  std::shared_ptr<const Style> style;  // the style file, parsed
   std::uint64_t reads = 0;
 };
 

@@ -10,6 +10,7 @@
 
 #include "engine/assets/AssetCache.h"
 #include "engine/assets/AssetRoot.h"
+#include "engine/assets/Style.h"
 #include "engine/assets/Template.h"
 
 namespace engine {
@@ -113,6 +114,7 @@ void Assets::ClearCache() {
   cache.templates.clear();
   cache.audio.clear();
   cache.texts.clear();
+  cache.style.reset();
 }
 
 }  // namespace engine

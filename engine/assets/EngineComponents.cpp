@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Style.h"
 #include "engine/debug/DebugConsole.h"
 #include "engine/debug/ScreenFlash.h"
 #include "engine/motion/Animator.h"
@@ -122,14 +123,14 @@ void RegisterEngineComponents() {
   R::Register<Image>("Image").Bind([](Image& img, const Properties& p) {
     BindGraphic(img, p);
     if (p.Has("sprite")) img.SetSprite(p.GetSprite("sprite"));
-    // The sprite's nine-slice borders in native pixels, [left, top, right,
-    // bottom] as the art notes list them. Borders belong to the sprite, so
-    // every image of it slices the same way.
+    // Nine-slice borders come with the sprite (its file states them); a use
+    // that slices differently overrides them for this image alone, in
+    // native pixels [left, top, right, bottom] as the art notes list them.
     if (p.Has("border")) {
       std::vector<float> b = p.GetFloats("border");
       if (b.size() != 4) p.Fail("border", "expected [left, top, right, bottom]");
       if (!img.GetSprite()) p.Fail("border", "an image without a sprite has no borders");
-      img.GetSprite()->SetBorder(SpriteBorder{b[0], b[3], b[2], b[1]});
+      img.OverrideBorder(SpriteBorder{b[0], b[3], b[2], b[1]});
     }
     if (p.Has("type"))
       img.SetType(Choose<Image::Type>(
@@ -154,6 +155,13 @@ void RegisterEngineComponents() {
 
   R::Register<Text>("Text").Bind([](Text& t, const Properties& p) {
     BindGraphic(t, p);
+    // A named text style gives what the text does not state itself.
+    if (p.Has("style")) {
+      const TextStyle& style = p.GetTextStyle("style");
+      if (style.color && !p.Has("color")) t.SetColor(*style.color);
+      if (style.bold && !p.Has("bold")) t.SetBold(*style.bold);
+      if (style.fontSize && !p.Has("fontSize")) t.SetFontSize(*style.fontSize);
+    }
     if (p.Has("text")) t.SetText(p.GetString("text"));
     if (p.Has("fontSize")) t.SetFontSize(p.GetFloat("fontSize"));
     if (p.Has("bold")) t.SetBold(p.GetBool("bold"));

@@ -10,9 +10,11 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Style.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateError.h"
 #include "engine/assets/TemplatePaths.h"
+#include "engine/ui/RichText.h"
 
 namespace engine {
 namespace {
@@ -23,25 +25,6 @@ std::string Describe(const json& v) {
   std::string text = v.dump();
   if (text.size() > 40) text = text.substr(0, 37) + "...";
   return text;
-}
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-std::optional<Color> ParseHex(std::string_view s) {
-  if (s.size() != 7 && s.size() != 9) return std::nullopt;
-  if (s[0] != '#') return std::nullopt;
-  int channels[4] = {0, 0, 0, 255};
-  for (std::size_t i = 0; i * 2 + 1 < s.size(); ++i) {
-    int hi = HexDigit(s[1 + i * 2]), lo = HexDigit(s[2 + i * 2]);
-    if (hi < 0 || lo < 0) return std::nullopt;
-    channels[i] = hi * 16 + lo;
-  }
-  return Color::Rgb8(channels[0], channels[1], channels[2], channels[3]);
 }
 
 }  // namespace
@@ -138,13 +121,31 @@ Vec3 Properties::GetVec3(std::string_view key) const {
 Color Properties::GetColor(std::string_view key) const {
   const json& v = Value(key);
   if (v.is_string()) {
-    if (auto c = ParseHex(v.get<std::string>())) return *c;
+    const std::string text = v.get<std::string>();
+    if (auto c = RichText::ParseHexColor(text)) return *c;
+    if (!text.empty() && text[0] != '#') {
+      const Style& style = Style::Shipped();
+      if (const Color* c = style.ColorNamed(text)) return *c;
+      Fail(key, "no colour named '" + text + "' on node '" + owner_->Name() + "' (the colours are named in " +
+                    (style.Source().empty() ? std::string("style.json, which is missing") : style.Source()) + ")");
+    }
   } else if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
     bool ok = true;
     for (const auto& x : v) ok = ok && x.is_number();
     if (ok) return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.0f};
   }
-  Fail(key, "expected a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a], found " + Describe(v));
+  Fail(key,
+       "expected a colour: a name of the style file, \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a], found " + Describe(v));
+}
+
+const TextStyle& Properties::GetTextStyle(std::string_view key) const {
+  const json& v = Value(key);
+  if (!v.is_string()) Fail(key, "expected the name of a text style, found " + Describe(v));
+  const Style& style = Style::Shipped();
+  if (const TextStyle* ts = style.TextStyleNamed(v.get<std::string>())) return *ts;
+  Fail(key, "no text style named '" + v.get<std::string>() + "' on node '" + owner_->Name() +
+                "' (the styles are named in " +
+                (style.Source().empty() ? std::string("style.json, which is missing") : style.Source()) + ")");
 }
 
 Ease Properties::GetEase(std::string_view key) const {

@@ -25,6 +25,7 @@ namespace engine {
 
 class Component;
 class Template;
+struct TextStyle;
 
 namespace detail {
 template <class F>
@@ -56,8 +57,11 @@ class Properties {
   std::string GetString(std::string_view key) const;
   Vec2 GetVec2(std::string_view key) const;
   Vec3 GetVec3(std::string_view key) const;  // [x, y] gives z = 0
-  // "#RRGGBB", "#RRGGBBAA" or [r, g, b] / [r, g, b, a] in 0..1.
+  // A colour named in the style file ("ivory"), "#RRGGBB", "#RRGGBBAA" or
+  // [r, g, b] / [r, g, b, a] in 0..1. An unknown name fails, naming the node.
   Color GetColor(std::string_view key) const;
+  // A text style named in the style file; an unknown name fails.
+  const TextStyle& GetTextStyle(std::string_view key) const;
   Ease GetEase(std::string_view key) const;
   std::vector<float> GetFloats(std::string_view key) const;
   std::vector<std::string> GetStrings(std::string_view key) const;

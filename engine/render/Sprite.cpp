@@ -40,43 +40,93 @@ std::string_view SvgHead(const std::vector<unsigned char>& bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), std::min<std::size_t>(bytes.size(), 4096)};
 }
 
-// The size an SVG's root element gives in plain pixels: whole numbers for
-// width and height, with no unit or "px". Anything else (other units,
-// percentages, a size only in the view box) is left to the rasteriser.
-std::optional<Vec2> DeclaredSvgSize(const std::vector<unsigned char>& bytes) {
+// The SVG's root element: the text between "<svg" and its '>'.
+std::optional<std::string_view> SvgRootTag(const std::vector<unsigned char>& bytes) {
   const std::string_view text = SvgHead(bytes);
   const std::size_t open = text.find("<svg");
   if (open == std::string_view::npos) return std::nullopt;
   const std::size_t close = text.find('>', open);
   if (close == std::string_view::npos) return std::nullopt;
-  const std::string_view tag = text.substr(open, close - open);
-  auto attribute = [&tag](std::string_view key) -> std::optional<float> {
-    for (std::size_t at = tag.find(key); at != std::string_view::npos; at = tag.find(key, at + 1)) {
-      // A whole attribute name: "width", not "stroke-width".
-      const char before = tag[at - 1];
-      if (before != ' ' && before != '\t' && before != '\n' && before != '\r') continue;
-      std::size_t i = at + key.size();
-      if (i >= tag.size() || tag[i] != '=') continue;
-      if (++i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) return std::nullopt;
-      const char quote = tag[i++];
-      const std::size_t end = tag.find(quote, i);
-      if (end == std::string_view::npos) return std::nullopt;
-      std::string_view value = tag.substr(i, end - i);
-      if (value.size() > 2 && value.substr(value.size() - 2) == "px") value.remove_suffix(2);
-      if (value.empty() || value.size() > 5) return std::nullopt;
-      int n = 0;
-      for (char c : value) {
-        if (c < '0' || c > '9') return std::nullopt;
-        n = n * 10 + (c - '0');
-      }
-      if (n <= 0 || n > kMaxSide) return std::nullopt;
-      return static_cast<float>(n);
-    }
-    return std::nullopt;
+  return text.substr(open, close - open);
+}
+
+// The quoted value of an attribute of the root element.
+std::optional<std::string_view> RootAttribute(std::string_view tag, std::string_view key) {
+  for (std::size_t at = tag.find(key); at != std::string_view::npos; at = tag.find(key, at + 1)) {
+    // A whole attribute name: "width", not "stroke-width".
+    const char before = tag[at - 1];
+    if (before != ' ' && before != '\t' && before != '\n' && before != '\r') continue;
+    std::size_t i = at + key.size();
+    if (i >= tag.size() || tag[i] != '=') continue;
+    if (++i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) return std::nullopt;
+    const char quote = tag[i++];
+    const std::size_t end = tag.find(quote, i);
+    if (end == std::string_view::npos) return std::nullopt;
+    return tag.substr(i, end - i);
+  }
+  return std::nullopt;
+}
+
+// A whole number of pixels from 0 to kMaxSide; none for anything else.
+std::optional<float> PlainPixels(std::string_view value) {
+  if (value.size() > 2 && value.substr(value.size() - 2) == "px") value.remove_suffix(2);
+  if (value.empty() || value.size() > 5) return std::nullopt;
+  int n = 0;
+  for (char c : value) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  if (n > kMaxSide) return std::nullopt;
+  return static_cast<float>(n);
+}
+
+// The size an SVG's root element gives in plain pixels: whole numbers for
+// width and height, with no unit or "px". Anything else (other units,
+// percentages, a size only in the view box) is left to the rasteriser.
+std::optional<Vec2> DeclaredSvgSize(const std::vector<unsigned char>& bytes) {
+  const std::optional<std::string_view> tag = SvgRootTag(bytes);
+  if (!tag) return std::nullopt;
+  auto side = [&tag](std::string_view key) -> std::optional<float> {
+    const std::optional<std::string_view> value = RootAttribute(*tag, key);
+    const std::optional<float> n = value ? PlainPixels(*value) : std::nullopt;
+    if (!n || *n <= 0) return std::nullopt;
+    return n;
   };
-  const std::optional<float> w = attribute("width"), h = attribute("height");
+  const std::optional<float> w = side("width"), h = side("height");
   if (!w || !h) return std::nullopt;
   return Vec2{*w, *h};
+}
+
+// The nine-slice borders an SVG states on its root element, in native
+// pixels: data-slice="left top right bottom", four whole numbers that leave
+// some middle in each direction. The rasteriser passes over the attribute.
+// A sprite without it is drawn whole; a malformed one is reported and
+// ignored.
+SpriteBorder DeclaredSvgBorder(const std::vector<unsigned char>& bytes, const std::string& name, Vec2 native) {
+  const std::optional<std::string_view> tag = SvgRootTag(bytes);
+  const std::optional<std::string_view> value = tag ? RootAttribute(*tag, "data-slice") : std::nullopt;
+  if (!value) return {};
+  float sides[4] = {0, 0, 0, 0};
+  std::string_view rest = *value;
+  for (float& side : sides) {
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    const std::size_t end = std::min(rest.find(' '), rest.size());
+    const std::optional<float> n = PlainPixels(rest.substr(0, end));
+    if (!n) {
+      Log::Warning("sprite '" + name + "': data-slice \"" + std::string(*value) +
+                   "\" is not four whole numbers (left top right bottom); drawn whole");
+      return {};
+    }
+    side = *n;
+    rest.remove_prefix(end);
+  }
+  while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+  if (!rest.empty() || sides[0] + sides[2] > native.x || sides[1] + sides[3] > native.y) {
+    Log::Warning("sprite '" + name + "': data-slice \"" + std::string(*value) +
+                 "\" does not fit the picture's size; drawn whole");
+    return {};
+  }
+  return SpriteBorder{sides[0], sides[3], sides[2], sides[1]};
 }
 
 }  // namespace
@@ -203,7 +253,10 @@ std::shared_ptr<Sprite> Sprite::FromBytes(std::vector<unsigned char> bytes, bool
     sprite->raster_->base = surface;
   }
   sprite->raster_->native = sprite->nativeSize_;
-  if (isSvg) sprite->raster_->svg = std::move(bytes);
+  if (isSvg) {
+    sprite->border_ = DeclaredSvgBorder(bytes, sprite->name_, sprite->nativeSize_);
+    sprite->raster_->svg = std::move(bytes);
+  }
   return sprite;
 }
 

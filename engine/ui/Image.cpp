@@ -152,15 +152,26 @@ RectF Image::DrawnRect() const {
 
 void Image::DrawSimple(Painter& p, Color c) { p.DrawQuad(GetTransform(), DrawnRect(), c, sprite_.get()); }
 
+SpriteBorder Image::Border() const {
+  if (border_) return *border_;
+  return sprite_ ? sprite_->Border() : SpriteBorder{};
+}
+
+void Image::OverrideBorder(SpriteBorder border) {
+  if (border_ == border) return;
+  border_ = border;
+  MarkChanged();
+}
+
 void Image::DrawSliced(Painter& p, Color c) {
-  if (!sprite_ || sprite_->Border().IsZero()) {
+  if (!sprite_ || Border().IsZero()) {
     DrawSimple(p, c);
     return;
   }
   const Transform& t = GetTransform();
   RectF r = t.LocalRect();
   Vec2 n = sprite_->NativeSize();
-  SpriteBorder b = sprite_->Border();
+  SpriteBorder b = Border();
   // Borders keep their native size (one native pixel per reference unit)
   // unless the rect is too small for them.
   float l = b.left, rt = b.right, bt = b.bottom, tp = b.top;

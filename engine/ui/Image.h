@@ -11,6 +11,7 @@
 // moves it to a target over time.
 
 #include <memory>
+#include <optional>
 
 #include "engine/render/Graphic.h"
 #include "engine/render/Sprite.h"
@@ -48,6 +49,11 @@ class Image : public Graphic {
   // keeps the sprite's proportions.
   RectF DrawnRect() const;
 
+  // The nine-slice borders: the sprite's own (stated in its file), unless
+  // this image overrides them for a use that slices differently.
+  SpriteBorder Border() const;
+  void OverrideBorder(SpriteBorder border);
+
   // Sizes the rect to the sprite's native size (no change without a sprite).
   void SetNativeSize();
 
@@ -69,6 +75,7 @@ class Image : public Graphic {
   void DrawFilled(Painter& p, Color c);
 
   SpritePtr sprite_;
+  std::optional<SpriteBorder> border_;
   Type type_ = Type::Simple;
   bool preserveAspect_ = false;
   FillMethod fillMethod_ = FillMethod::Horizontal;

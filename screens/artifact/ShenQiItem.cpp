@@ -2,28 +2,21 @@
 
 #include <string>
 
-#include "core/controllers/GameController.h"
 #include "core/rules/ShenQiRules.h"
 #include "engine/base/TextFormat.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "screens/common/OwnedRow.h"
-#include "screens/common/PriceButton.h"
-#include "screens/common/RowIcons.h"
-#include "screens/common/RuleFeedback.h"
-#include "screens/common/SafeCalls.h"
 #include "screens/artifact/ShenQiTexts.h"
+#include "screens/common/OwnedRow.h"
+#include "screens/common/RowIcons.h"
+#include "screens/common/SafeCalls.h"
 
 namespace TOLVE {
 
 void ShenQiItem::OnCreate() {
   if (engine::Image* image = getBtnImage.Get()) buttons_.Add(image->Owner(), [this] { OnShenQiGetClick(); });
-  PriceButton::FollowBalances(balances_, [this](const std::string& currency) {
-    if (data.id.empty() || currency != data.priceBase.currency) return;
-    const ShenQiRules::Offer offer = ShenQiRules::Query(data);
-    if (engine::Image* image = getBtnImage.Get()) OwnedRow::ApplyButtonLook(*image, offer.owned, offer.affordable);
-  });
+  OwnedRow::FollowPrice(balances_, data, getBtnImage, &ShenQiRules::Query);
 }
 
 void ShenQiItem::OnDestroy() {
@@ -40,7 +33,7 @@ void ShenQiItem::Setup(const ShenQiData& record) {
 
 void ShenQiItem::Refresh() {
   const ShenQiRules::Offer offer = ShenQiRules::Query(data);
-  SetText(nameText, offer.level <= 0 ? data.name : engine::Format(OwnedRow::kLevelNameFormat, data.name, offer.level));
+  SetText(nameText, OwnedRow::NameText(data.name, offer.level));
   SetText(addClickText, engine::Format(ShenQiTexts::kBonusFormat, offer.bonusPercent));
   SetText(nextAddClickText, engine::Format(ShenQiTexts::kBonusFormat, offer.nextBonusPercent));
   SetText(priceTxt, engine::Format(ShenQiTexts::kPriceFormat, offer.balance.ToString(), offer.price.count.ToString()));
@@ -49,19 +42,7 @@ void ShenQiItem::Refresh() {
 }
 
 void ShenQiItem::OnShenQiGetClick() {
-  PlaySfx(SfxType::button);
-  const ShenQiRules::BuyResult bought = ShenQiRules::Buy(data);
-  if (!bought.result) {
-    ShowRefusal(bought.result);
-    return;
-  }
-  PlaySfx(SfxType::upgrade);
-  if (bought.firstPurchase) {
-    if (GameController* gc = GameController::Instance()) {
-      gc->ShowToast(engine::Format(OwnedRow::kObtainedFormat, data.name));
-    }
-  }
-  Refresh();
+  if (OwnedRow::Buy(data, &ShenQiRules::Buy)) Refresh();
 }
 
 }  // namespace TOLVE

@@ -1,9 +1,9 @@
 #include "screens/artifact/ShenQiUI.h"
 
 #include "core/config/GlobalConfig.h"
-#include "screens/common/RowList.h"
 #include "screens/artifact/ShenQiItem.h"
 #include "screens/artifact/ShenQiTexts.h"
+#include "screens/common/RowList.h"
 
 namespace TOLVE {
 

@@ -1,8 +1,8 @@
 #include "screens/attribute/AttributeItem.h"
 
 #include "core/CommonTexts.h"
-#include "core/rules/AttributeRules.h"
 #include "core/controllers/ResourceManager.h"
+#include "core/rules/AttributeRules.h"
 #include "core/state/DataController.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"

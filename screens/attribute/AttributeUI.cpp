@@ -1,23 +1,20 @@
 #include "screens/attribute/AttributeUI.h"
 
-#include <exception>
+#include <cstddef>
 #include <string>
 
 #include "core/CommonTexts.h"
 #include "core/GameIds.h"
 #include "core/config/GlobalConfig.h"
-#include "core/controllers/ResourceManager.h"
 #include "core/rules/AttributeRules.h"
 #include "core/state/DataController.h"
-#include "engine/assets/Template.h"
-#include "engine/base/Log.h"
 #include "engine/base/TextFormat.h"
-#include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "screens/attribute/AttributeItem.h"
 #include "screens/attribute/AttributeTexts.h"
 #include "screens/common/PriceButton.h"
+#include "screens/common/RowList.h"
 #include "screens/common/RuleFeedback.h"
 
 namespace TOLVE {
@@ -51,35 +48,10 @@ void AttributeUI::OnShow() {
   ShowCosts();
 }
 
-// Rows of an earlier showing are replaced, so a panel shown again never
-// lists an attribute twice.
 void AttributeUI::BuildRows() {
-  items.clear();
-  engine::SceneObject* parent = itemParent.Get();
-  if (!parent) return;
-  engine::DestroyChildren(parent);
-  auto row = ResourceManager::Instance().Load<engine::Template>(AttributeTexts::kRowTemplate, ResourceType::Prefab);
-  if (!row) {
-    engine::Log::Error("attribute panel: no row template " + std::string(AttributeTexts::kRowTemplate));
-    return;
-  }
-  for (const AttributeData& data : GlobalConfig::AttributeConfig) {
-    try {
-      engine::SceneObject* node = row->Instantiate(parent, false);
-      auto* item = node->GetComponent<AttributeItem>();
-      if (!item) {
-        engine::Log::Error("attribute panel: the row template has no AttributeItem");
-        engine::Destroy(node);
-        return;
-      }
-      node->SetName(data.id);
-      item->Setup(data, this);
-      items.emplace_back(item);
-    } catch (const std::exception& e) {
-      engine::Log::Error("attribute panel: row " + data.id + ": " + e.what());
-      return;
-    }
-  }
+  items = RowList::Build<AttributeItem>(
+      itemParent.Get(), AttributeTexts::kRowTemplate, GlobalConfig::AttributeConfig,
+      [this](AttributeItem& row, const AttributeData& data, std::size_t) { row.Setup(data, this); });
 }
 
 std::vector<Currency> AttributeUI::GetRerollCost() const { return AttributeRules::RerollCost(); }

@@ -1,18 +1,12 @@
 #include "screens/challenge/ChallengeListUI.h"
 
-#include <exception>
-#include <string>
-
 #include "core/config/GlobalConfig.h"
 #include "core/controllers/AudioController.h"
-#include "core/controllers/ResourceManager.h"
 #include "core/state/DataController.h"
-#include "engine/assets/Template.h"
-#include "engine/base/Log.h"
-#include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "screens/challenge/ChallengeListItem.h"
 #include "screens/challenge/ChallengeTexts.h"
+#include "screens/common/RowList.h"
 
 namespace TOLVE {
 
@@ -32,35 +26,7 @@ void ChallengeListUI::OnCreate() {
 void ChallengeListUI::OnShow() { BuildRows(); }
 
 void ChallengeListUI::BuildRows() {
-  engine::SceneObject* parent = itemParent.Get();
-  if (!parent) {
-    engine::Log::Error("duel list: the panel has no item parent");
-    return;
-  }
-  // Rows of an earlier showing go at once, so no opponent is listed twice.
-  for (engine::SceneObject* old : parent->Children()) old->SetActive(false);
-  engine::DestroyChildren(parent);
-
-  auto row = ResourceManager::Instance().Load<engine::Template>(ChallengeTexts::kRowTemplate, ResourceType::Prefab);
-  if (!row) {
-    engine::Log::Error("duel list: no row template " + std::string(ChallengeTexts::kRowTemplate));
-    return;
-  }
-  for (const ChallengeData& opponent : GlobalConfig::ChallengeConfig) {
-    try {
-      engine::SceneObject* object = row->Instantiate(parent, false);
-      if (auto* item = object->GetComponent<ChallengeListItem>()) {
-        item->Setup(opponent);
-      } else {
-        engine::Log::Error("duel list: the row template has no ChallengeListItem");
-        engine::Destroy(object);
-        return;
-      }
-    } catch (const std::exception& e) {
-      engine::Log::Error(std::string("duel list row: ") + e.what());
-      return;
-    }
-  }
+  RowList::Build<ChallengeListItem>(itemParent.Get(), ChallengeTexts::kRowTemplate, GlobalConfig::ChallengeConfig);
 }
 
 void ChallengeListUI::OnClosing() { DataController::PopupClosed.Raise(); }

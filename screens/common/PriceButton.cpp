@@ -18,9 +18,6 @@ void ApplyLook(engine::Image& image, std::string_view payableSprite, bool payabl
     return;
   }
   if (look == image.GetSprite()) return;
-  if (look->Border().IsZero()) {
-    if (const engine::SpritePtr& current = image.GetSprite()) look->SetBorder(current->Border());
-  }
   image.SetSprite(look);
 }
 

@@ -25,9 +25,8 @@ namespace TOLVE::PriceButton {
 inline constexpr std::string_view kUnpayableSprite = "sprites/ui/btn_disabled";
 
 // Gives the button image payableSprite while the price can be paid, the
-// unpayable look otherwise. The looks share one shape; a look loaded
-// without slice borders takes those of the image's current sprite, so the
-// button keeps its corners.
+// unpayable look otherwise. Each look slices by the borders its own sprite
+// states, so the button keeps its corners.
 void ApplyLook(engine::Image& image, std::string_view payableSprite, bool payable);
 // The same for the image on the button's object; nothing without one.
 void ApplyLook(engine::SceneObject* button, std::string_view payableSprite, bool payable);

@@ -1,14 +1,9 @@
 #include "screens/holding/XianYuGetedUI.h"
 
-#include <string>
-
 #include "core/config/GlobalConfig.h"
-#include "core/controllers/ResourceManager.h"
 #include "core/state/DataController.h"
-#include "engine/assets/Template.h"
-#include "engine/base/Log.h"
-#include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "screens/common/RowList.h"
 #include "screens/holding/XianYuGetedItem.h"
 #include "screens/holding/XianYuTexts.h"
 
@@ -23,17 +18,7 @@ void XianYuGetedUI::OnCreate() {
 }
 
 void XianYuGetedUI::OnShow() {
-  engine::SceneObject* parent = itemParent.Get();
-  if (!parent) return;
-  engine::DestroyChildren(parent);
-  auto row = ResourceManager::Instance().Load<engine::Template>(XianYuTexts::kOwnedRowTemplate, ResourceType::Prefab);
-  if (!row) {
-    engine::Log::Error("holdings list: no row template " + std::string(XianYuTexts::kOwnedRowTemplate));
-    return;
-  }
-  for (const XianYuData& data : GlobalConfig::XianYuConfig) {
-    if (auto* item = row->InstantiateAs<XianYuGetedItem>(parent)) item->Setup(data);
-  }
+  RowList::Build<XianYuGetedItem>(itemParent.Get(), XianYuTexts::kOwnedRowTemplate, GlobalConfig::XianYuConfig);
 }
 
 void XianYuGetedUI::OnClosing() {

@@ -3,19 +3,16 @@
 #include <string>
 
 #include "core/config/GlobalConfig.h"
-#include "core/controllers/ResourceManager.h"
 #include "core/rules/PaoShangRules.h"
 #include "core/state/DataController.h"
-#include "engine/assets/Template.h"
-#include "engine/base/Log.h"
-#include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "screens/common/AmountText.h"
-#include "screens/traderun/PaoShangEndUI.h"
-#include "screens/traderun/PaoShangTexts.h"
+#include "screens/common/RowList.h"
 #include "screens/holding/XianYuItem.h"
 #include "screens/holding/XianYuTexts.h"
+#include "screens/traderun/PaoShangEndUI.h"
+#include "screens/traderun/PaoShangTexts.h"
 
 namespace TOLVE {
 
@@ -30,21 +27,7 @@ void XianYuUI::OnCreate() {
 void XianYuUI::SetEndScreen(PaoShangEndUI* screen) { endScreen = screen; }
 
 void XianYuUI::OnShow() {
-  rows_.clear();
-  if (engine::SceneObject* parent = itemParent.Get()) {
-    engine::DestroyChildren(parent);
-    auto row = ResourceManager::Instance().Load<engine::Template>(XianYuTexts::kShopRowTemplate, ResourceType::Prefab);
-    if (row) {
-      for (const XianYuData& data : GlobalConfig::XianYuConfig) {
-        if (auto* item = row->InstantiateAs<XianYuItem>(parent)) {
-          item->Setup(data);
-          rows_.emplace_back(item);
-        }
-      }
-    } else {
-      engine::Log::Error("holdings shop: no row template " + std::string(XianYuTexts::kShopRowTemplate));
-    }
-  }
+  rows_ = RowList::Build<XianYuItem>(itemParent.Get(), XianYuTexts::kShopRowTemplate, GlobalConfig::XianYuConfig);
   RefreshMoney();
 }
 

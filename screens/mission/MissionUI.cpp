@@ -1,15 +1,9 @@
 #include "screens/mission/MissionUI.h"
 
-#include <exception>
-#include <string>
-
 #include "core/config/GlobalConfig.h"
-#include "core/controllers/ResourceManager.h"
 #include "core/state/DataController.h"
-#include "engine/assets/Template.h"
-#include "engine/base/Log.h"
-#include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "screens/common/RowList.h"
 #include "screens/mission/MissionItem.h"
 #include "screens/mission/MissionTexts.h"
 
@@ -25,35 +19,8 @@ void MissionUI::OnDestroy() {
   Popup::OnDestroy();
 }
 
-// Rows of an earlier showing are replaced, so a panel shown again never
-// lists a mission twice.
 void MissionUI::OnShow() {
-  items.clear();
-  if (engine::SceneObject* parent = itemParent.Get()) {
-    engine::DestroyChildren(parent);
-    auto row = ResourceManager::Instance().Load<engine::Template>(MissionTexts::kRowTemplate, ResourceType::Prefab);
-    if (!row) {
-      engine::Log::Error("missions panel: no row template " + std::string(MissionTexts::kRowTemplate));
-    } else {
-      for (const MissionData& mission : GlobalConfig::MissionConfig) {
-        try {
-          engine::SceneObject* node = row->Instantiate(parent, false);
-          auto* item = node->GetComponent<MissionItem>();
-          if (!item) {
-            engine::Log::Error("missions panel: the row template has no MissionItem");
-            engine::Destroy(node);
-            break;
-          }
-          node->SetName(mission.id);
-          item->Setup(mission);
-          items.emplace_back(item);
-        } catch (const std::exception& e) {
-          engine::Log::Error("missions panel: row " + mission.id + ": " + e.what());
-          break;
-        }
-      }
-    }
-  }
+  items = RowList::Build<MissionItem>(itemParent.Get(), MissionTexts::kRowTemplate, GlobalConfig::MissionConfig);
   DataController::CurrentPopup = PopupType::Mission;
 }
 

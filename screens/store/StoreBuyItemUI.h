@@ -10,47 +10,31 @@
 #include <cstdint>
 
 #include "core/config/ConfigRecords.h"
-#include "core/controllers/Popup.h"
-#include "engine/base/Event.h"
 #include "engine/core/Object.h"
+#include "screens/common/QuantityPopup.h"
 
 namespace engine {
-class Button;
-class Slider;
 class Text;
 }  // namespace engine
 
 namespace TOLVE {
 
-class StoreBuyItemUI : public Popup {
+class StoreBuyItemUI : public QuantityPopup {
  public:
   // ---- Set in the template ----------------------------------------------------
   engine::Ref<engine::Text> buyText;
   engine::Ref<engine::Text> buyCountText;
-  engine::Ref<engine::Slider> countSlider;
-  engine::Ref<engine::Button> buyButton;    // OnBuyClick
-  engine::Ref<engine::Button> closeButton;  // closes without buying
 
   // ---- Set by the code --------------------------------------------------------
   StoreItemData data;
   std::int32_t count = 0;
 
   void Setup(const StoreItemData& good);
-  // The slider's value-changed handler.
-  void OnSilderValueChange();
-  void OnBuyClick();
+  void OnBuyClick() { OnConfirmClick(); }
 
  protected:
-  void OnCreate() override;
-  void OnDestroy() override;
-
- private:
-  // The slider's maximum as a whole number: a float slider cannot hold
-  // every large count exactly, and the count never goes past it.
-  std::int32_t maxCount_ = 0;
-  engine::ListenerId sliderListener_ = 0;
-  engine::ListenerId buyListener_ = 0;
-  engine::ListenerId closeListener_ = 0;
+  void ShowCount(std::int32_t chosen) override;
+  void Deal(std::int32_t chosen) override;
 };
 
 }  // namespace TOLVE

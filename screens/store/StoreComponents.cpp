@@ -29,13 +29,10 @@ void RegisterStoreComponents() {
       .Field("watchObj", &StoreItem::watchObj)
       .Field("buyButton", &StoreItem::buyButton)
       .Field("descButton", &StoreItem::descButton);
-  R::Register<StoreBuyItemUI>("StoreBuyItemUI")
-      .Field("buyText", &StoreBuyItemUI::buyText)
-      .Field("buyCountText", &StoreBuyItemUI::buyCountText)
-      .Field("countSlider", &StoreBuyItemUI::countSlider)
-      .Field("buyButton", &StoreBuyItemUI::buyButton)
-      .Field("closeButton", &StoreBuyItemUI::closeButton)
-      .Field("destroyTime", &StoreBuyItemUI::destroyTime);
+  auto quantity = R::Register<StoreBuyItemUI>("StoreBuyItemUI")
+                      .Field("buyText", &StoreBuyItemUI::buyText)
+                      .Field("buyCountText", &StoreBuyItemUI::buyCountText);
+  QuantityPopup::BindFields(quantity);
   R::Register<CurrencyUI>("CurrencyUI")
       .Field("titleText", &CurrencyUI::titleText)
       .Field("descText", &CurrencyUI::descText)

@@ -7,8 +7,8 @@
 
 #include "core/amount/Currency.h"
 #include "engine/base/Event.h"
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "screens/common/TabPage.h"
 
 namespace engine {
 class Text;
@@ -16,23 +16,18 @@ class Text;
 
 namespace TOLVE {
 
-class StoreUI : public engine::Component {
+class StoreUI : public TabPage {
  public:
   // ---- Set in the template -----------------------------------------------------
-  engine::Ref<engine::SceneObject> itemParent;
   engine::Ref<engine::Text> lingshiText;
   engine::Ref<engine::Text> xysText;
 
-  // Builds one row per good, in table order, in place of whatever
-  // itemParent held.
-  void Build();
+  // One row per good of the store table.
+  void Build() override;
   void RefreshBalances();
   // Listener of DataController::CurrencyChanged: only spirit stones and
   // xianyuanshi are shown.
   void OnCurrencyChanged(const Currency& change);
-  // Raises DataController::PopupClosed (when anyone listens), then hides the
-  // page's object.
-  void Close();
 
  protected:
   void OnCreate() override;

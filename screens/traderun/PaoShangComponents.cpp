@@ -91,17 +91,13 @@ void RegisterPaoShangComponents() {
 
   auto buy = R::Register<PaoShangBuyItemUI>("PaoShangBuyItemUI")
                  .Field("buyText", &PaoShangBuyItemUI::buyText)
-                 .Field("buyCountText", &PaoShangBuyItemUI::buyCountText)
-                 .Field("countSlider", &PaoShangBuyItemUI::countSlider)
-                 .Field("buyButton", &PaoShangBuyItemUI::buyButton);
-  BindPanel(buy);
+                 .Field("buyCountText", &PaoShangBuyItemUI::buyCountText);
+  QuantityPopup::BindFields(buy);
 
   auto sell = R::Register<PaoShangSellItemUI>("PaoShangSellItemUI")
                   .Field("sellText", &PaoShangSellItemUI::sellText)
-                  .Field("sellCountText", &PaoShangSellItemUI::sellCountText)
-                  .Field("countSlider", &PaoShangSellItemUI::countSlider)
-                  .Field("sellButton", &PaoShangSellItemUI::sellButton);
-  BindPanel(sell);
+                  .Field("sellCountText", &PaoShangSellItemUI::sellCountText);
+  QuantityPopup::BindFields(sell);
 
   auto hint = R::Register<PaoShangPriceTagUI>("PaoShangPriceTagUI")
                   .Field("titleText", &PaoShangPriceTagUI::titleText)

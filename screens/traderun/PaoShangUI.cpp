@@ -1,6 +1,7 @@
 #include "screens/traderun/PaoShangUI.h"
 
 #include <string>
+#include <vector>
 
 #include "core/GameIds.h"
 #include "core/config/GlobalConfig.h"
@@ -9,8 +10,6 @@
 #include "core/controllers/ScreenNames.h"
 #include "core/rules/PaoShangRules.h"
 #include "core/state/DataController.h"
-#include "engine/assets/Template.h"
-#include "engine/base/Log.h"
 #include "engine/base/TextFormat.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "screens/common/AmountText.h"
 #include "screens/common/OwnedRow.h"
+#include "screens/common/RowList.h"
 #include "screens/common/SafeCalls.h"
 #include "screens/traderun/PaoShangEventUI.h"
 #include "screens/traderun/PaoShangGeted.h"
@@ -40,12 +40,6 @@ bool HasRows(const engine::SceneObject* content) {
     if (!content->Child(i)->IsBeingDestroyed()) return true;
   }
   return false;
-}
-
-// Destroys every row under the container, the last first.
-void ClearRows(engine::SceneObject* content) {
-  if (!content) return;
-  for (std::size_t i = content->ChildCount(); i-- > 0;) engine::Destroy(content->Child(i));
 }
 
 }  // namespace
@@ -168,32 +162,15 @@ void PaoShangUI::SetAreaButtons(std::int32_t current) {
 }
 
 void PaoShangUI::BuildMarket() {
-  engine::SceneObject* content = itemContent.Get();
-  if (!content) return;
-  ClearRows(content);
-  auto row = ResourceManager::Instance().Load<engine::Template>(PaoShangTexts::kMarketRowTemplate, ResourceType::Prefab);
-  if (!row) {
-    engine::Log::Error("trade screen: no market row template " + std::string(PaoShangTexts::kMarketRowTemplate));
-    return;
-  }
-  for (const paoShangItem& entry : DataController::PaoShang.items) {
-    if (auto* item = row->InstantiateAs<PaoShangItem>(content)) item->Setup(entry);
-  }
+  RowList::Build<PaoShangItem>(itemContent.Get(), PaoShangTexts::kMarketRowTemplate, DataController::PaoShang.items);
 }
 
 void PaoShangUI::BuildCargo() {
-  engine::SceneObject* content = getedContent.Get();
-  if (!content) return;
-  ClearRows(content);
-  auto row = ResourceManager::Instance().Load<engine::Template>(PaoShangTexts::kCargoRowTemplate, ResourceType::Prefab);
-  if (!row) {
-    engine::Log::Error("trade screen: no cargo row template " + std::string(PaoShangTexts::kCargoRowTemplate));
-    return;
-  }
+  std::vector<paoShangLot> lots;
   for (const paoShangLot& lot : DataController::PaoShang.geteds) {
-    if (!lot) continue;
-    if (auto* cargo = row->InstantiateAs<PaoShangGeted>(content)) cargo->Setup(lot);
+    if (lot) lots.push_back(lot);
   }
+  RowList::Build<PaoShangGeted>(getedContent.Get(), PaoShangTexts::kCargoRowTemplate, lots);
 }
 
 // ---- Travel --------------------------------------------------------------------------

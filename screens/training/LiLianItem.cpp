@@ -24,10 +24,10 @@
 #include "screens/common/RowIcons.h"
 #include "screens/common/RuleFeedback.h"
 #include "screens/common/SafeCalls.h"
+#include "screens/main/GameUITexts.h"
 #include "screens/training/LiLianEnemyUI.h"
 #include "screens/training/LiLianRewardText.h"
 #include "screens/training/LiLianTexts.h"
-#include "screens/main/GameUITexts.h"
 
 namespace TOLVE {
 

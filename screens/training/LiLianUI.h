@@ -1,28 +1,14 @@
 #pragma once
-// LiLianUI: the training page, one of the main screen's tab pages. It lists
-// one row per training area, built once when the page is created; the main
-// screen hides the page rather than destroying it.
+// LiLianUI: the training page. It lists one row per training area.
 
-#include "engine/core/Component.h"
-#include "engine/core/Object.h"
+#include "screens/common/TabPage.h"
 
 namespace TOLVE {
 
-class LiLianUI : public engine::Component {
+class LiLianUI : public TabPage {
  public:
-  // ---- Set in the template -----------------------------------------------------
-  // Holds the area rows.
-  engine::Ref<engine::SceneObject> itemParent;
-
-  // Builds one row per area, in table order, in place of whatever
-  // itemParent held.
-  void Build();
-  // Raises DataController::PopupClosed (when anyone listens), then hides the
-  // page's object.
-  void Close();
-
- protected:
-  void OnCreate() override;
+  // Each row is given its record and its index in the table.
+  void Build() override;
 };
 
 }  // namespace TOLVE

@@ -1,17 +1,13 @@
 #include "screens/treasurehunt/XunBaoUI.h"
 
-#include <exception>
 #include <string>
 
 #include "core/GameIds.h"
-#include "core/controllers/ResourceManager.h"
 #include "core/rules/XunBaoRules.h"
 #include "core/state/DataController.h"
-#include "engine/assets/Template.h"
-#include "engine/base/Log.h"
-#include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "screens/common/RowList.h"
 #include "screens/common/RuleFeedback.h"
 #include "screens/treasurehunt/XunBaoItem.h"
 #include "screens/treasurehunt/XunBaoTexts.h"
@@ -60,32 +56,8 @@ void XunBaoUI::OnXunBaoClick(std::int32_t count) {
     return;
   }
 
-  engine::SceneObject* parent = itemParent.Get();
-  if (parent) {
-    for (std::size_t i = parent->ChildCount(); i-- > 0;) {
-      parent->Child(i)->SetActive(false);
-      engine::Destroy(parent->Child(i));
-    }
-  } else {
-    engine::Log::Error("treasure hunt: no itemParent");
-  }
-  auto row = ResourceManager::Instance().Load<engine::Template>(XunBaoTexts::kRowTemplate, ResourceType::Prefab);
-  if (!row) engine::Log::Error("treasure hunt: no row template " + std::string(XunBaoTexts::kRowTemplate));
   // The prizes are paid already, even those whose row cannot be shown.
-  for (const XunBaoData& prize : hunt.drawn) {
-    if (!row || !parent) break;
-    try {
-      if (auto* item = row->InstantiateAs<XunBaoItem>(parent, false)) {
-        item->Setup(prize);
-      } else {
-        engine::Log::Error("treasure hunt: the row template has no XunBaoItem");
-        break;
-      }
-    } catch (const std::exception& e) {
-      engine::Log::Error("treasure hunt row: " + std::string(e.what()));
-      break;
-    }
-  }
+  RowList::Build<XunBaoItem>(itemParent.Get(), XunBaoTexts::kRowTemplate, hunt.drawn);
   RefreshTokens();
 }
 

@@ -4,12 +4,7 @@
 
 #include "core/CommonTexts.h"
 #include "core/GameIds.h"
-#include "core/amount/Currency.h"
-#include "core/amount/NumberTexts.h"
 #include "core/config/GlobalConfig.h"
-#include "core/controllers/AudioController.h"
-#include "core/controllers/GameController.h"
-#include "core/controllers/ResourceManager.h"
 #include "core/rules/LingMaiRules.h"
 #include "engine/base/Log.h"
 #include "engine/base/TextFormat.h"
@@ -17,9 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/common/OwnedRow.h"
-#include "screens/common/PriceButton.h"
 #include "screens/common/RowIcons.h"
-#include "screens/common/RuleFeedback.h"
 #include "screens/common/SafeCalls.h"
 #include "screens/vein/LingMaiTexts.h"
 
@@ -27,11 +20,7 @@ namespace TOLVE {
 
 void LingMaiItem::OnCreate() {
   if (engine::Image* image = getBtnImage.Get()) buttons_.Add(image->Owner(), [this] { OnGetClick(); });
-  PriceButton::FollowBalances(balances_, [this](const std::string& currency) {
-    if (data.id.empty() || currency != data.priceBase.currency) return;
-    const LingMaiRules::Offer offer = LingMaiRules::Query(data);
-    if (engine::Image* image = getBtnImage.Get()) OwnedRow::ApplyButtonLook(*image, offer.owned, offer.affordable);
-  });
+  OwnedRow::FollowPrice(balances_, data, getBtnImage, &LingMaiRules::Query);
 }
 
 void LingMaiItem::OnDestroy() {
@@ -67,7 +56,7 @@ void LingMaiItem::SetLock() {
 
 void LingMaiItem::Refresh() {
   const LingMaiRules::Offer offer = LingMaiRules::Query(data);
-  SetText(nameText, offer.level <= 0 ? data.name : engine::Format(OwnedRow::kLevelNameFormat, data.name, offer.level));
+  SetText(nameText, OwnedRow::NameText(data.name, offer.level));
   SetText(addExpText, engine::Format(LingMaiTexts::kIncomeFormat, offer.income.ToString()));
   SetText(nextAddExpText, engine::Format(LingMaiTexts::kIncomeFormat, offer.nextIncome.ToString()));
   SetText(priceTxt, engine::Format(LingMaiTexts::kPriceFormat, offer.price.count.ToString()));
@@ -76,19 +65,7 @@ void LingMaiItem::Refresh() {
 }
 
 void LingMaiItem::OnGetClick() {
-  PlaySfx(SfxType::button);
-  const LingMaiRules::BuyResult bought = LingMaiRules::Buy(data);
-  if (!bought.result) {
-    ShowRefusal(bought.result);
-    return;
-  }
-  PlaySfx(SfxType::upgrade);
-  if (bought.firstPurchase) {
-    if (GameController* gc = GameController::Instance()) {
-      gc->ShowToast(engine::Format(OwnedRow::kObtainedFormat, data.name));
-    }
-  }
-  Refresh();
+  if (OwnedRow::Buy(data, &LingMaiRules::Buy)) Refresh();
 }
 
 }  // namespace TOLVE

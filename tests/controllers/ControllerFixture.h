@@ -10,11 +10,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
-#include <utility>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/GameIds.h"
@@ -45,11 +45,17 @@ inline constexpr std::int64_t kStartTime = 1798605193;
 
 inline Currency C(std::string_view id, std::int64_t amount) { return Currency(std::string(id), Number(amount)); }
 
-// Copies folders of the build's asset folder into a scratch asset root (for
-// tests that add or break assets of their own).
+// Copies folders (or single files, such as the style file) of the build's
+// asset folder into a scratch asset root (for tests that add or break assets
+// of their own).
 inline void CopyAssetFolders(const std::filesystem::path& from, const std::filesystem::path& to,
                              const std::vector<std::string>& folders) {
   for (const std::string& folder : folders) {
+    if (std::filesystem::is_regular_file(from / folder)) {
+      std::filesystem::create_directories((to / folder).parent_path());
+      std::filesystem::copy_file(from / folder, to / folder, std::filesystem::copy_options::overwrite_existing);
+      continue;
+    }
     std::filesystem::create_directories(to / folder);
     std::filesystem::copy(from / folder, to / folder,
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
@@ -74,8 +80,9 @@ inline std::filesystem::path ControllerAssetRoot() {
     Folder f{std::filesystem::path(OutputDir()) / ("controllers-assets-" + std::to_string(getpid()))};
     std::filesystem::remove_all(f.path);
     CopyAssetFolders(build, f.path,
-                     {"tables", "settings", "fonts", "sounds", "sprites/ui", "sprites/currency", "sprites/daolv", "sprites/challenge", "templates/scenes",
-                      "templates/effects", "templates/ui", "templates/services"});
+                     {"style.json", "tables", "settings", "fonts", "sounds", "sprites/ui", "sprites/currency",
+                      "sprites/daolv", "sprites/challenge", "templates/scenes", "templates/effects", "templates/ui",
+                      "templates/services"});
     std::filesystem::create_directories(f.path / "templates/popups");
     for (const char* name : {"GameUI", "FirstLoadingUI"}) {
       std::ofstream(f.path / "templates/popups" / (std::string(name) + ".json"))

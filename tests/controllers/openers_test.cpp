@@ -91,7 +91,7 @@ class OpenerTest : public ControllerTest {
   void Prepare(const std::vector<std::string>& leaveOut = {}) {
     const std::filesystem::path from = ControllerAssetRoot();
     assets_ = std::make_unique<TempAssets>("controllers-openers");
-    CopyAssetFolders(from, assets_->Root(), {"tables", "settings", "fonts", "sprites/ui", "templates"});
+    CopyAssetFolders(from, assets_->Root(), {"style.json", "tables", "settings", "fonts", "sprites/ui", "templates"});
     for (const char* screen : {"RewardUI", "DialogUI", "ChallengeUI", "ChallengeResultUI", "LevelUpUI",
                                "LevelUpSuccessUI", "OfflineEarnUI", "DropMoneyUI"}) {
       if (std::find(leaveOut.begin(), leaveOut.end(), screen) != leaveOut.end()) continue;

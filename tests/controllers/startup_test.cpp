@@ -172,7 +172,8 @@ TEST_F(StartupTest, ABadConfigTableStopsTheStartUpWithOneErrorScreen) {
   for (const char* end : {"", "-wal", "-shm"}) std::filesystem::remove(saveFile_.string() + end);
   const std::filesystem::path buildAssets = engine::AssetRoot();
   TempAssets assets("controllers-bad-table");
-  CopyAssetFolders(buildAssets, assets.Root(), {"tables", "templates", "settings", "fonts", "sprites/ui"});
+  CopyAssetFolders(buildAssets, assets.Root(),
+                   {"style.json", "tables", "templates", "settings", "fonts", "sprites/ui"});
   assets.Write("tables/LevelConfig.csv", "level,name,showAni\n1,Lianqi Early,0\nfour,Lianqi Middle,0");
 
   BuildGame();

@@ -478,7 +478,7 @@ class Checker {
   void CheckDecoration(const Drawn& d, const DecoratedSprite& deco) {
     const engine::Transform& t = d.object->GetTransform();
     const RectF r = t.LocalRect();
-    const engine::SpriteBorder b = d.image->GetSprite()->Border();
+    const engine::SpriteBorder b = d.image->Border();
     float left = b.left;
     if (b.left + b.right > r.w && b.left + b.right > 0) left = r.w * b.left / (b.left + b.right);
     const RectF end = WorldRect(t, {r.x, r.y, left, r.h});

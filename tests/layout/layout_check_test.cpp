@@ -32,7 +32,7 @@ std::string Picture(const std::string& name, const std::string& rect, const std:
 std::string Screen(const std::string& children) {
   return R"({"name": "Screen", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
              "components": [{"type": "Image", "properties": {"sprite": {"sprite": "sprites/ui/panel"},
-                             "type": "Sliced", "border": [72, 72, 72, 72], "raycastTarget": false}}],
+                             "type": "Sliced", "raycastTarget": false}}],
              "children": [)" +
          children + "]}";
 }
@@ -103,8 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "Holdings pay spirit stones every second of the day and night")),
              {"text does not fit its rect"}},
         Case{"a caption hanging out of the card it is on",
-             Screen(Picture("Card", R"({"pos": [0, 0], "size": [300, 160]})", "row",
-                            R"(, "type": "Sliced", "border": [56, 56, 56, 56])",
+             Screen(Picture("Card", R"({"pos": [0, 0], "size": [300, 160]})", "row", R"(, "type": "Sliced")",
                             Label("Caption", R"({"pos": [0, -110], "size": [300, 50]})", "Bought at"))),
              {"text is drawn outside its parent's rect"}},
         Case{"two labels over each other",
@@ -113,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"texts overlap"}},
         Case{"a label over an icon",
              Screen(Label("Note", R"({"pos": [0, 600], "size": [700, 60]})", "Each token searches once") + "," +
-                                            Picture("Glow", R"({"pos": [0, 560], "size": [200, 200]})", "light_flash")),
+                    Picture("Glow", R"({"pos": [0, 560], "size": [200, 200]})", "light_flash")),
              {"text overlaps an icon"}},
         Case{"a label in the clear middle of a ring",
              Screen(Label("Time", R"({"pos": [0, 0], "size": [120, 40]})", "2m 4s", 28) + "," +
@@ -122,22 +121,20 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a small caption", Screen(Label("Caption", kTop, "Per tap", 24)), {"text is smaller than readable"}},
         Case{"a button under a card that takes touches",
              Screen(Picture("Buy", R"({"pos": [0, 0], "size": [280, 110]})", "btn_primary",
-                            R"(, "type": "Sliced", "border": [60, 44, 60, 52]}}, {"type": "Button", "properties": {)") +
-                    "," + Picture("Card", R"({"pos": [60, 0], "size": [300, 200]})", "row",
-                                  R"(, "type": "Sliced", "border": [56, 56, 56, 56])")),
+                            R"(, "type": "Sliced"}}, {"type": "Button", "properties": {)") +
+                    "," + Picture("Card", R"({"pos": [60, 0], "size": [300, 200]})", "row", R"(, "type": "Sliced")")),
              {"control is covered"}},
         Case{"a picture whose sprite did not load",
              Screen(R"({"name": "Icon", "rect": {"size": [100, 100]}, "components": [{"type": "Image"}]})"),
              {"image has no sprite"}},
         Case{"a chip with its icon",
-             Screen(Picture("Chip", R"({"pos": [0, 0], "size": [240, 80]})", "chip",
-                            R"(, "type": "Sliced", "border": [80, 36, 40, 36])",
-                            Picture("Icon", R"({"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pos": [40, 0], "size": [56, 56]})",
-                                    "star"))),
+             Screen(Picture(
+                 "Chip", R"({"pos": [0, 0], "size": [240, 80]})", "chip", R"(, "type": "Sliced")",
+                 Picture("Icon", R"({"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pos": [40, 0], "size": [56, 56]})",
+                         "star"))),
              {}},
         Case{"a chip without one",
-             Screen(Picture("Chip", R"({"pos": [0, 0], "size": [240, 80]})", "chip",
-                            R"(, "type": "Sliced", "border": [80, 36, 40, 36])")),
+             Screen(Picture("Chip", R"({"pos": [0, 0], "size": [240, 80]})", "chip", R"(, "type": "Sliced")")),
              {"decoration without its icon"}}));
 
 // A lock that a screen asks to lie over a row's buttons covers them on
@@ -145,10 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LayoutCheckTest, ALockCoversTheButtonsOfItsOwnRowOnPurpose) {
   const std::string row = R"({"name": "Row", "rect": {"size": [1000, 320]}, "children": [)" +
                           Picture("Start", R"({"pos": [300, -90], "size": [280, 110]})", "btn_primary",
-                                  R"(, "type": "Sliced", "border": [60, 44, 60, 52]}}, {"type": "Button", "properties": {)") +
+                                  R"(, "type": "Sliced"}}, {"type": "Button", "properties": {)") +
                           "," +
                           Picture("Lock", R"({"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]})",
-                                  "lock_overlay", R"(, "type": "Sliced", "border": [40, 40, 40, 40])") +
+                                  "lock_overlay", R"(, "type": "Sliced")") +
                           "]}";
   EXPECT_TRUE(Check(row, "templates/rows/YunYouItem").empty());
   const std::vector<LayoutFinding> elsewhere = Check(row, "templates/rows/StoreItem");

@@ -104,7 +104,7 @@ TEST_P(PagesLayout, TheStoreAndItsPopups) {
   popup->countSlider->SetValue(popup->countSlider->MaxValue());
   Seconds(0.6);
   CheckScreen("store-quantity");
-  Tap(popup->closeButton);
+  Tap(popup->closeButtons.at(0));
   Seconds(0.8);
 
   Tap(rows.at(0)->descButton);

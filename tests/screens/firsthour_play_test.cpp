@@ -15,10 +15,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TutorialOverlay.h"
 #include "screens/main/GameUI.h"
-#include "screens/traderun/PaoShangTexts.h"
 #include "screens/reward/RewardUI.h"
 #include "screens/story/DialogUI.h"
 #include "screens/story/FirstLoadingUI.h"
+#include "screens/traderun/PaoShangTexts.h"
 #include "tests/screens/FirstHourFixture.h"
 
 namespace tolve::test {

@@ -122,8 +122,8 @@ TEST_F(LingMaiRowsTest, TheButtonLooksShowBuyUpgradeAndTooExpensive) {
   Press(ButtonOf(row));  // 150: none left for the next 200
   EXPECT_EQ(Balance(Ids::kExp), Number(0));
   EXPECT_EQ(Look(row), "sprites/ui/btn_disabled");
-  // The slices of the first look carry over to the others.
-  EXPECT_FALSE(row->getBtnImage->GetSprite()->Border().IsZero());
+  // Every look slices by the borders its own file states.
+  EXPECT_FALSE(row->getBtnImage->Border().IsZero());
 
   Press(ButtonOf(row));
   EXPECT_EQ(SavedInt(v_[0].id + std::string(Ids::kLevelSuffix)), 1);

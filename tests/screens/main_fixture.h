@@ -137,6 +137,8 @@ inline std::filesystem::path MainScreenAssetRoot() {
     const fs::path build = engine::AssetRoot();
     Folder f{fs::path(OutputDir()) / ("main-screen-assets-" + std::to_string(getpid()))};
     fs::remove_all(f.path);
+    fs::create_directories(f.path);
+    fs::copy_file(build / "style.json", f.path / "style.json");
     for (const char* sub : {"tables", "settings", "fonts", "sounds", "sprites", "templates/scenes", "templates/effects",
                             "templates/icons", "templates/ui", "templates/services"}) {
       fs::create_directories(f.path / sub);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -168,6 +170,23 @@ TEST_F(TradePopupsTest, TheBuySliderReachesTheMostTheMoneyPaysAndTheHoldTakes) {
   EXPECT_EQ(buy->buyCountText->GetText(), "2 pcs");
 }
 
+// The slider holds counts as floats: the largest 32-bit count stands at
+// 2^31 there, which still reads back as that count, never as a negative one.
+TEST_F(TradePopupsTest, TheLargestCountAHoldTakesIsChosenWhole) {
+  StartedRun();
+  Run().yuanbao = Number(std::numeric_limits<std::int64_t>::max());
+  Run().qkdCount = std::numeric_limits<std::int32_t>::max();
+  Run().useQkdCount = 0;
+  SetMarket({Entry("goods_salt", 1)});
+  auto* buy = OpenPopup<PaoShangBuyItemUI>(Screens::kPaoShangBuyItemUI);
+  buy->Setup(Entry("goods_salt", 1));
+  EXPECT_EQ(buy->buyCount, std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(buy->buyCountText->GetText(), "2147483647 pcs");
+  buy->OnBuyClick();
+  ASSERT_EQ(Run().geteds.size(), 1u);
+  EXPECT_EQ(Run().geteds[0]->count, std::numeric_limits<std::int32_t>::max());
+}
+
 TEST_F(TradePopupsTest, BuyingTheChosenCountPaysAndFillsTheHold) {
   PaoShangUI* screen = StartedRun();
   Run().yuanbao = Number(1000);
@@ -177,7 +196,7 @@ TEST_F(TradePopupsTest, BuyingTheChosenCountPaysAndFillsTheHold) {
   EXPECT_EQ(buy->buyCount, 33);
   buy->countSlider->SetValue(7);
   EXPECT_EQ(buy->buyText->GetText(), "Buy Tea for 210 Yuanbao");
-  buy->buyButton->Click();
+  buy->confirmButton->Click();
   EXPECT_TRUE(buy->IsClosing());
   EXPECT_EQ(Run().yuanbao, Number(790));
   EXPECT_EQ(Run().useQkdCount, 7);
@@ -201,7 +220,7 @@ TEST_F(TradePopupsTest, ABuyOrSellOfNoUnitsChangesNothing) {
   auto* buy = OpenPopup<PaoShangBuyItemUI>(Screens::kPaoShangBuyItemUI);
   buy->Setup(Entry("goods_jade", 2300));
   EXPECT_EQ(buy->countSlider->MaxValue(), 0.0f);
-  buy->buyButton->Click();
+  buy->confirmButton->Click();
   EXPECT_TRUE(buy->IsClosing());
   EXPECT_EQ(Run().yuanbao, Number(100));
   EXPECT_TRUE(Run().geteds.empty());
@@ -224,7 +243,7 @@ TEST_F(TradePopupsTest, SellingPartOfALotOrAllOfItAtThisYearsPrice) {
   sell->countSlider->SetValue(15);
   EXPECT_EQ(sell->sellText->GetText(), "Sell Silk for 2130 Yuanbao");
   EXPECT_EQ(sell->sellCountText->GetText(), "15 pcs");
-  sell->sellButton->Click();
+  sell->confirmButton->Click();
   EXPECT_EQ(Run().yuanbao, Number(2130));
   EXPECT_EQ(Run().useQkdCount, 25);
   ASSERT_EQ(Run().geteds.size(), 1u);
@@ -234,7 +253,7 @@ TEST_F(TradePopupsTest, SellingPartOfALotOrAllOfItAtThisYearsPrice) {
 
   auto* rest = OpenPopup<PaoShangSellItemUI>(Screens::kPaoShangSellItemUI);
   rest->Setup(Run().geteds[0], Run().items[0]);
-  rest->sellButton->Click();
+  rest->confirmButton->Click();
   EXPECT_EQ(Run().yuanbao, Number(2130 + 25 * 142));
   EXPECT_EQ(Run().useQkdCount, 0);
   EXPECT_TRUE(Run().geteds.empty());

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "core/config/GlobalConfig.h"
+#include "screens/holding/XianYuUI.h"
 #include "screens/traderun/PaoShangBuyItemUI.h"
 #include "screens/traderun/PaoShangEndUI.h"
 #include "screens/traderun/PaoShangEventUI.h"
 #include "screens/traderun/PaoShangPriceTagUI.h"
 #include "screens/traderun/PaoShangSellItemUI.h"
-#include "screens/holding/XianYuUI.h"
 #include "tests/screens/paoshang_fixture.h"
 
 namespace tolve::test {

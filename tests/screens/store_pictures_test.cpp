@@ -37,7 +37,7 @@ TEST_F(StorePictures, ThePageAndItsPopups) {
   popup->countSlider->SetValue(7);
   Seconds(0.6);
   Picture("quantity");
-  Tap(popup->closeButton);
+  Tap(popup->closeButtons.at(0));
   Seconds(0.8);
 
   Tap(rows.at(3)->descButton);

@@ -51,7 +51,7 @@ TEST_F(StoreQuantityTest, WithTwoHundredFiftyStonesTheSliderRunsToTwoAndBuyingNo
   EXPECT_EQ(TextOf(popup->buyCountText), "0 pcs");
 
   Seconds(0.4);
-  Tap(popup->buyButton);
+  Tap(popup->confirmButton);
   EXPECT_TRUE(popup->IsClosing());
   EXPECT_EQ(Balance(Ids::kLingshi), 250);
   EXPECT_EQ(Balance(Ids::kStoreGood), 0);
@@ -110,7 +110,7 @@ TEST_F(StoreQuantityTest, ABalanceThatFellAfterTheChoiceBuysNothingAndSaysSo) {
   ClearToasts();
 
   Seconds(0.4);
-  Tap(popup->buyButton);
+  Tap(popup->confirmButton);
   EXPECT_TRUE(popup->IsClosing());
   EXPECT_EQ(Balance(Ids::kLingshi), 150);
   EXPECT_EQ(Balance(Ids::kStoreGood), 0);
@@ -127,7 +127,7 @@ TEST_F(StoreQuantityTest, ClosingThePopupBuysNothing) {
   ASSERT_NE(popup, nullptr);
   popup->countSlider->SetValue(5);
   Seconds(0.4);
-  Tap(popup->closeButton);
+  Tap(popup->closeButtons.at(0));
   EXPECT_TRUE(popup->IsClosing());
   popup->OnBuyClick();
   EXPECT_EQ(Balance(Ids::kLingshi), 1000);

@@ -10,12 +10,12 @@
 #include "core/config/GlobalConfig.h"
 #include "core/controllers/ResourceManager.h"
 #include "engine/ui/Image.h"
-#include "screens/main/GameUI.h"
-#include "screens/traderun/PaoShangEndUI.h"
 #include "screens/holding/XianYuGetedItem.h"
 #include "screens/holding/XianYuGetedUI.h"
 #include "screens/holding/XianYuItem.h"
 #include "screens/holding/XianYuUI.h"
+#include "screens/main/GameUI.h"
+#include "screens/traderun/PaoShangEndUI.h"
 #include "tests/screens/paoshang_fixture.h"
 
 namespace tolve::test {
