@@ -19,6 +19,8 @@ namespace engine {
 // Doubles where shortest printing, rounding and the choice between fixed and
 // scientific form are easy to get wrong.
 inline std::vector<double> HardDoubles() {
+  // The list is laid out to be read, a few values a line.
+  // clang-format off
   std::vector<double> values = {
       0.0, -0.0, 5e-324, -5e-324, 1e-323, 2.2250738585072009e-308, 2.2250738585072014e-308,
       std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
@@ -32,11 +34,12 @@ inline std::vector<double> HardDoubles() {
       static_cast<double>(1e20f), static_cast<double>(3e10f), static_cast<double>(16777217.0f),
       static_cast<double>(FLT_MIN), static_cast<double>(FLT_TRUE_MIN), static_cast<double>(FLT_MAX),
       static_cast<double>(0.1f), static_cast<double>(12.3456f), static_cast<double>(9999.995f)};
+  // clang-format on
   // Around every switch between fixed and scientific form, and each power of ten.
   for (int k = -12; k <= 25; ++k) {
     const double p = std::pow(10.0, k);
-    for (double v : {p, 1.5 * p, 9.5 * p, 9.999999 * p, 1.0000005 * p, std::nextafter(p, 0.0),
-                     std::nextafter(p, 1e300), -p})
+    for (double v :
+         {p, 1.5 * p, 9.5 * p, 9.999999 * p, 1.0000005 * p, std::nextafter(p, 0.0), std::nextafter(p, 1e300), -p})
       values.push_back(v);
   }
   return values;
@@ -60,20 +63,19 @@ inline std::vector<double> RandomDoubles(std::size_t count, std::uint64_t seed) 
 // Texts to read: range limits, ties, long texts' edge cases, words and
 // what is not a number.
 inline std::vector<std::string> HardTexts() {
-  return {
-      "0", "-0", "1", "-1", "0.1", ".5", "5.", "1e5", "1E5", "1e+5", "1e-5", "1e", "1e+", "1.5e", "00012",
-      "1.000000000000000000000000000001", "0.30000000000000004", "123456789012345678901234567890",
-      // Range limits of double: the largest, just beyond, the smallest step,
-      // a tie that rounds to zero, just above it.
-      "1.7976931348623157e308", "1.7976931348623158e308", "1.7976931348623159e308", "1e309", "1e400",
-      "-1e400", "4.9e-324", "5e-324", "3e-324", "2e-324", "2.4703282292062327e-324",
-      "2.4703282292062328e-324", "1e-400", "-1e-400", "0e999", "0.000e-999", "2.2250738585072011e-308",
-      // And of float.
-      "3.4028235e38", "3.40282357e38", "3.4028236e38", "1e39", "1.4e-45", "8e-46", "7e-46", "1e-46",
-      "1.17549435e-38", "16777217", "0.1",
-      // Words and what is not a number.
-      "inf", "-inf", "INF", "Infinity", "-infinity", "infinit", "nan", "-nan", "NaN", "nan(abc)", "nan(",
-      "", "-", ".", "e5", "+1", " 1", "1 ", "0x10", "1,5", "--1", "-.5", "-.e1", "1.2.3"};
+  return {"0", "-0", "1", "-1", "0.1", ".5", "5.", "1e5", "1E5", "1e+5", "1e-5", "1e", "1e+", "1.5e", "00012",
+          "1.000000000000000000000000000001", "0.30000000000000004", "123456789012345678901234567890",
+          // Range limits of double: the largest, just beyond, the smallest step,
+          // a tie that rounds to zero, just above it.
+          "1.7976931348623157e308", "1.7976931348623158e308", "1.7976931348623159e308", "1e309", "1e400", "-1e400",
+          "4.9e-324", "5e-324", "3e-324", "2e-324", "2.4703282292062327e-324", "2.4703282292062328e-324", "1e-400",
+          "-1e-400", "0e999", "0.000e-999", "2.2250738585072011e-308",
+          // And of float.
+          "3.4028235e38", "3.40282357e38", "3.4028236e38", "1e39", "1.4e-45", "8e-46", "7e-46", "1e-46",
+          "1.17549435e-38", "16777217", "0.1",
+          // Words and what is not a number.
+          "inf", "-inf", "INF", "Infinity", "-infinity", "infinit", "nan", "-nan", "NaN", "nan(abc)", "nan(", "", "-",
+          ".", "e5", "+1", " 1", "1 ", "0x10", "1,5", "--1", "-.5", "-.e1", "1.2.3"};
 }
 
 }  // namespace engine

@@ -26,9 +26,11 @@ std::string ReadBack(const std::string& text) {
   const char* how = r.ec == std::errc() ? "ok" : r.ec == std::errc::result_out_of_range ? "range" : "invalid";
   char line[96];
   if constexpr (sizeof(F) == 8) {
-    std::snprintf(line, sizeof line, "%s %td %016" PRIx64, how, r.ptr - text.data(), std::bit_cast<std::uint64_t>(value));
+    std::snprintf(line, sizeof line, "%s %td %016" PRIx64, how, r.ptr - text.data(),
+                  std::bit_cast<std::uint64_t>(value));
   } else {
-    std::snprintf(line, sizeof line, "%s %td %08" PRIx32, how, r.ptr - text.data(), std::bit_cast<std::uint32_t>(value));
+    std::snprintf(line, sizeof line, "%s %td %08" PRIx32, how, r.ptr - text.data(),
+                  std::bit_cast<std::uint32_t>(value));
   }
   return line;
 }
