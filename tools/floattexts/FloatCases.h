@@ -5,16 +5,26 @@
 // texts for them with the standard library's, and the float-text printer
 // lists the engine's texts for them so that two platforms can be compared.
 
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+// The bits of one value read as another type of the same size (the web
+// build's standard library has no std::bit_cast).
+template <class To, class From>
+To BitCopy(const From& from) {
+  static_assert(sizeof(To) == sizeof(From));
+  To to;
+  std::memcpy(&to, &from, sizeof to);
+  return to;
+}
 
 // Doubles where shortest printing, rounding and the choice between fixed and
 // scientific form are easy to get wrong.
@@ -49,13 +59,17 @@ inline std::vector<double> RandomDoubles(std::size_t count, std::uint64_t seed) 
   std::mt19937_64 random(seed);
   std::vector<double> values;
   while (values.size() < count) {
-    const double v = std::bit_cast<double>(random());
+    const double v = BitCopy<double>(random());
     if (std::isfinite(v)) values.push_back(v);
     // Floats too: the save store writes floats widened to double.
-    const float f = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+    const float f = BitCopy<float>(static_cast<std::uint32_t>(random()));
     if (std::isfinite(f)) values.push_back(static_cast<double>(f));
     // And values of everyday size, whose texts are mostly fixed.
-    values.push_back(std::ldexp(static_cast<double>(random() >> 11), -static_cast<int>(random() % 80)));
+    // (Drawn one after the other: the order in which a call's arguments
+    // are worked out differs between compilers.)
+    const auto mantissa = static_cast<double>(random() >> 11);
+    const auto exponent = -static_cast<int>(random() % 80);
+    values.push_back(std::ldexp(mantissa, exponent));
   }
   return values;
 }

@@ -7,7 +7,6 @@
 //
 // usage: tolve_floattexts > texts.txt
 
-#include <bit>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -27,10 +26,10 @@ std::string ReadBack(const std::string& text) {
   char line[96];
   if constexpr (sizeof(F) == 8) {
     std::snprintf(line, sizeof line, "%s %td %016" PRIx64, how, r.ptr - text.data(),
-                  std::bit_cast<std::uint64_t>(value));
+                  engine::BitCopy<std::uint64_t>(value));
   } else {
     std::snprintf(line, sizeof line, "%s %td %08" PRIx32, how, r.ptr - text.data(),
-                  std::bit_cast<std::uint32_t>(value));
+                  engine::BitCopy<std::uint32_t>(value));
   }
   return line;
 }
@@ -39,7 +38,7 @@ void PrintValue(double v) {
   namespace FloatChars = engine::FloatChars;
   const std::string shortest = FloatChars::Shortest(v);
   const auto f = static_cast<float>(v);
-  std::printf("%016" PRIx64 " %s | %s | %s | %s | %s | %s | %s | %s\n", std::bit_cast<std::uint64_t>(v),
+  std::printf("%016" PRIx64 " %s | %s | %s | %s | %s | %s | %s | %s\n", engine::BitCopy<std::uint64_t>(v),
               shortest.c_str(), FloatChars::Fixed(v, 0).c_str(), FloatChars::Fixed(v, 2).c_str(),
               FloatChars::Fixed(v, 6).c_str(), FloatChars::General(v, 7).c_str(), FloatChars::General(f, 7).c_str(),
               FloatChars::Fixed(f, 2).c_str(), ReadBack<double>(shortest).c_str());
