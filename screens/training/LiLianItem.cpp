@@ -63,13 +63,9 @@ void LiLianItem::OnCreate() {
     const LiLianAttack* record = Record();
     if (record && currency == record->enemy.unlockAutoCost.currency) RefreshAutoFight();
   });
-  Listen(ButtonOn(attackBtn), [this] { Attack(); });
-  Listen(ButtonOn(unlockAutoBtn), [this] { OnUnlockAutoClick(); });
-  Listen(changeEnemyBtn.Get(), [this] { OnChangeEnemyClick(); });
-}
-
-void LiLianItem::Listen(engine::Button* button, std::function<void()> action) {
-  if (button) buttonListeners_.emplace_back(button, button->AddListener(std::move(action)));
+  buttons_.Add(ButtonOn(attackBtn), [this] { Attack(); });
+  buttons_.Add(ButtonOn(unlockAutoBtn), [this] { OnUnlockAutoClick(); });
+  buttons_.Add(changeEnemyBtn.Get(), [this] { OnChangeEnemyClick(); });
 }
 
 void LiLianItem::OnDestroy() {
@@ -77,10 +73,7 @@ void LiLianItem::OnDestroy() {
   unlockSet_.Reset();
   unlockChanged_.Reset();
   balances_.Clear();
-  for (auto& [button, id] : buttonListeners_) {
-    if (engine::Button* b = button.Get()) b->RemoveListener(id);
-  }
-  buttonListeners_.clear();
+  buttons_.Clear();
 }
 
 // The first showing comes inside the row's instantiation, before Setup.

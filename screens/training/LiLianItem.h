@@ -22,6 +22,7 @@
 #include "engine/base/Event.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "screens/common/ButtonListeners.h"
 
 namespace engine {
 class Button;
@@ -91,13 +92,11 @@ class LiLianItem : public engine::Component {
   void OnDestroy() override;
 
  private:
-  void Listen(engine::Button* button, std::function<void()> action);
-
   engine::Subscription liLianChanged_;
   engine::Subscriptions balances_;
   engine::Subscription unlockSet_;
   engine::Subscription unlockChanged_;
-  std::vector<std::pair<engine::Ref<engine::Button>, engine::ListenerId>> buttonListeners_;
+  ButtonListeners buttons_;
 };
 
 }  // namespace TOLVE

@@ -75,15 +75,11 @@ void YunYouItem::OnCreate() {
   PriceButton::FollowBalances(balances_, [this](const std::string& currency) {
     if (index >= 0 && currency == data.cost.currency) RefreshStartLook();
   });
-  Listen(startYunyouBtn, [this] { OnYunYouClick(); });
-  Listen(specialRewardBtn, [this] { GetExtraDrop(); });
-  Listen(count1Btn, [this] { OnCountBtnClick(1); });
-  Listen(count10Btn, [this] { OnCountBtnClick(10); });
-  Listen(count100Btn, [this] { OnCountBtnClick(100); });
-}
-
-void YunYouItem::Listen(const engine::Ref<engine::Button>& button, std::function<void()> action) {
-  if (engine::Button* b = button.Get()) buttonListeners_.emplace_back(button, b->AddListener(std::move(action)));
+  buttons_.Add(startYunyouBtn.Get(), [this] { OnYunYouClick(); });
+  buttons_.Add(specialRewardBtn.Get(), [this] { GetExtraDrop(); });
+  buttons_.Add(count1Btn.Get(), [this] { OnCountBtnClick(1); });
+  buttons_.Add(count10Btn.Get(), [this] { OnCountBtnClick(10); });
+  buttons_.Add(count100Btn.Get(), [this] { OnCountBtnClick(100); });
 }
 
 void YunYouItem::OnDestroy() {
@@ -91,10 +87,7 @@ void YunYouItem::OnDestroy() {
   unlockSet_.Reset();
   unlockChanged_.Reset();
   balances_.Clear();
-  for (auto& [button, id] : buttonListeners_) {
-    if (engine::Button* b = button.Get()) b->RemoveListener(id);
-  }
-  buttonListeners_.clear();
+  buttons_.Clear();
 }
 
 // The first showing comes inside the row's instantiation, before Setup.

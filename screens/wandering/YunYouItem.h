@@ -26,6 +26,7 @@
 #include "engine/base/Event.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "screens/common/ButtonListeners.h"
 
 namespace engine {
 class Button;
@@ -94,13 +95,11 @@ class YunYouItem : public engine::Component {
  private:
   // What the rules offer for this trip (nothing found before Setup).
   YunYouRules::Offer TripOffer() const;
-  void Listen(const engine::Ref<engine::Button>& button, std::function<void()> action);
-
   engine::Subscription yunYouChanged_;
   engine::Subscription unlockSet_;
   engine::Subscription unlockChanged_;
   engine::Subscriptions balances_;
-  std::vector<std::pair<engine::Ref<engine::Button>, engine::ListenerId>> buttonListeners_;
+  ButtonListeners buttons_;
 };
 
 }  // namespace TOLVE
