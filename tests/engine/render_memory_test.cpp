@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/support/Harness.h"
+#include "tests/support/TestSprites.h"
 
 namespace {
 
@@ -33,8 +34,7 @@ engine::SpritePtr Picture(int shade, int width = kSide) {
   const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"200\">"
                           "<rect width=\"" + w + "\" height=\"200\" fill=\"" + fill + "\"/>"
                           "<rect width=\"50\" height=\"50\" fill=\"#000\"/></svg>";
-  return engine::Sprite::FromBytes(std::vector<unsigned char>(svg.begin(), svg.end()), true,
-                                   "shade" + std::to_string(shade));
+  return tolve::test::SpriteFromSvg(svg, "shade" + std::to_string(shade));
 }
 
 class RenderMemoryTest : public ::testing::Test {

@@ -22,6 +22,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "tests/support/Harness.h"
+#include "tests/support/TestSprites.h"
 
 namespace {
 
@@ -29,12 +30,7 @@ using engine::Color;
 using engine::Image;
 using engine::SceneObject;
 
-engine::SpritePtr Svg(const std::string& body, int w, int h, const char* name) {
-  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" +
-                    std::to_string(h) + "\" viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) + "\">" +
-                    body + "</svg>";
-  return engine::Sprite::FromBytes(std::vector<unsigned char>(svg.begin(), svg.end()), true, name);
-}
+using tolve::test::SvgSprite;
 
 // An image placed by its centre in canvas units.
 Image* Place(SceneObject* parent, const char* name, float x, float y, float w, float h) {
@@ -78,12 +74,12 @@ class RenderPartsTest : public ::testing::Test {
   RenderPartsTest() : h(540, 960) {
     canvas = SceneObject::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();
-    const auto backdrop = Svg(
+    const auto backdrop = SvgSprite(
         "<defs><linearGradient id='g' x1='0' y1='0' x2='1' y2='1'><stop offset='0' stop-color='#20184a'/>"
         "<stop offset='1' stop-color='#e0a070'/></linearGradient></defs><rect width='300' height='500' fill='url(#g)'/>"
         "<path d='M0 400 L300 300 L300 500 L0 500 Z' fill='#2a6050'/>",
         300, 500, "backdrop");
-    const auto emblem = Svg(
+    const auto emblem = SvgSprite(
         "<circle cx='50' cy='50' r='46' fill='#f0d070' stroke='#803010' stroke-width='6'/>"
         "<rect x='30' y='20' width='8' height='60' fill='#102040'/>",
         100, 100, "emblem");

@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TutorialOverlay.h"
 #include "tests/support/Harness.h"
+#include "tests/support/TestSprites.h"
 
 namespace {
 
@@ -28,12 +29,7 @@ using engine::Color;
 using engine::Image;
 using engine::SceneObject;
 
-engine::SpritePtr Svg(const std::string& body, int w, int h, const char* name) {
-  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" +
-                    std::to_string(h) + "\" viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) + "\">" +
-                    body + "</svg>";
-  return engine::Sprite::FromBytes(std::vector<unsigned char>(svg.begin(), svg.end()), true, name);
-}
+using tolve::test::SvgSprite;
 
 // A box placed by its lower-left corner in canvas units.
 Image* Box(SceneObject* parent, const char* name, float x, float y, float w, float h, Color color) {
@@ -80,10 +76,11 @@ class WidgetScreenTest : public ::testing::Test {
     dial->SetFillAmount(0.5f);
     // Vector art: a yellow disc, drawn at its on-screen size.
     Image* sun = Box(canvas, "Sun", 100, 900, 240, 240, kWhite);
-    sun->SetSprite(Svg("<circle cx='32' cy='32' r='32' fill='#FAD21E'/>", 64, 64, "sun"));
+    sun->SetSprite(SvgSprite("<circle cx='32' cy='32' r='32' fill='#FAD21E'/>", 64, 64, "sun"));
     // A nine-slice panel: white frame of 16 units, blue inside.
-    auto frame = Svg("<rect width='48' height='48' fill='#FFFFFF'/><rect x='16' y='16' width='16' height='16' fill='#285AE6'/>",
-                     48, 48, "frame");
+    auto frame = SvgSprite(
+        "<rect width='48' height='48' fill='#FFFFFF'/><rect x='16' y='16' width='16' height='16' fill='#285AE6'/>", 48,
+        48, "frame");
     frame->SetBorder({16, 16, 16, 16});
     Image* panel = Box(canvas, "Panel", 500, 900, 480, 240, kWhite);
     panel->SetSprite(frame);

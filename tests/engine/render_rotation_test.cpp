@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "tests/support/Harness.h"
+#include "tests/support/TestSprites.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ engine::SpritePtr HalvesSvg() {
   std::string svg =
       "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64' viewBox='0 0 64 64'>"
       "<rect width='32' height='64' fill='#DC2828'/><rect x='32' width='32' height='64' fill='#2850DC'/></svg>";
-  return engine::Sprite::FromBytes(std::vector<unsigned char>(svg.begin(), svg.end()), true, "halves");
+  return tolve::test::SpriteFromSvg(svg, "halves");
 }
 
 struct Case {

@@ -17,6 +17,7 @@
 #include "engine/render/Sprite.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TempAssets.h"
+#include "tests/support/TestSprites.h"
 
 namespace {
 
@@ -29,9 +30,7 @@ std::string Svg(const std::string& width, const std::string& height) {
          "\" viewBox=\"0 0 40 20\"><rect width=\"40\" height=\"20\" fill=\"#c04020\"/></svg>";
 }
 
-std::shared_ptr<Sprite> FromText(const std::string& text) {
-  return Sprite::FromBytes(std::vector<unsigned char>(text.begin(), text.end()), true, "test");
-}
+std::shared_ptr<Sprite> FromText(const std::string& text) { return tolve::test::SpriteFromSvg(text, "test"); }
 
 TEST(SpriteSize, APlainSizeIsReadFromTheFileAndAnyOtherFromTheRasteriser) {
   tolve::test::Harness harness;

@@ -25,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "tests/support/Harness.h"
 #include "tests/support/TempAssets.h"
+#include "tests/support/TestSprites.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ TEST(StyleFile, AFaultNamesTheEntry) {
 engine::SpritePtr SvgSprite(const std::string& rootAttributes) {
   const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="60" )" + rootAttributes +
                           R"(><rect width="100" height="60" fill="#ff0000"/></svg>)";
-  return engine::Sprite::FromBytes(std::vector<unsigned char>(svg.begin(), svg.end()), true, "frame");
+  return tolve::test::SpriteFromSvg(svg, "frame");
 }
 
 TEST(SpriteBorders, TheSvgStatesThemLeftTopRightBottom) {
