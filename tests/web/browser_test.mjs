@@ -275,12 +275,14 @@ test('a player in a desktop browser: loading bar, login, a tap that gains experi
   // A slow connection, so the loading bar is seen on its way.
   await cdp.send('Network.enable');
   await cdp.send('Network.emulateNetworkConditions',
-                 { offline: false, latency: 40, downloadThroughput: 3 * 1024 * 1024, uploadThroughput: 1024 * 1024 });
+                 { offline: false, latency: 40, downloadThroughput: 1.5 * 1024 * 1024, uploadThroughput: 1024 * 1024 });
   await page.goto(`${origin}/tolve.html?framelog`);
   await page.waitForFunction(() => {
     const fill = document.getElementById('fill').getBoundingClientRect().width;
     const bar = document.getElementById('bar').getBoundingClientRect().width;
-    return fill > bar * 0.05 && fill < bar * 0.9;
+    // Well inside both ends: the picture is taken a moment later, and the
+    // bar's rounded ends hold fewer pixels than its width says.
+    return fill > bar * 0.15 && fill < bar * 0.8;
   }, null, { timeout: 30000, polling: 50 });
   const bar = await page.locator('#bar').boundingBox();
   const loading = await player.look('loading-bar');
